@@ -1,0 +1,115 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <csignal>
+#include <string_view>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "content/Content.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/core/Time.h"
+
+namespace app {
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+void OnSignal(int) {
+    interrupted = 1;
+}
+
+}  // namespace
+
+std::filesystem::path FindAssetsDir(const Options& options) {
+    namespace fs = std::filesystem;
+    if (options.assetsDir) return *options.assetsDir;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const fs::path& candidate :
+             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
+            if (fs::is_directory(candidate, ec)) return candidate;
+        }
+    }
+    return fs::path(QITIAN_SOURCE_ASSETS);
+}
+
+App::App(Options options) : options_(std::move(options)) {}
+
+App::~App() = default;
+
+bool App::StartPlatform() {
+    if (!options_.headless) {
+        const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        const char* driver = videoUp ? SDL_GetCurrentVideoDriver() : nullptr;
+        const std::string_view name = driver ? driver : "";
+        if (!videoUp || name == "dummy" || name == "offscreen") {
+            fmt::print(
+                stderr,
+                "qitian: no display to open a window on ({}); run with --headless to play without one\n",
+                videoUp ? fmt::format("video driver \"{}\"", name) : std::string(SDL_GetError()));
+            return false;
+        }
+    }
+    const std::uint64_t seed = options_.seed ? *options_.seed : platform::Random::TimeSeed();
+    platform::Random::Seed(seed);
+    platform::Log::Info("seed {} (repeat this run with --seed {})", seed, seed);
+
+    const std::filesystem::path dataDir = options_.dataDir ? std::filesystem::path(*options_.dataDir)
+                                                           : platform::SettingsStore::DefaultDataDir();
+    platform::SettingsStore::Instance().Open(dataDir);
+
+    content::RegisterContent();
+    world_.LoadScene(content::kPersistentScene, platform::LoadSceneMode::Single);
+    return true;
+}
+
+bool App::TimeIsUp() const {
+    return options_.maxSeconds && platform::Time::unscaledTime + 1e-9 >= *options_.maxSeconds;
+}
+
+void App::RunHeadless() {
+    while (!world_.quitRequested() && !TimeIsUp() && !interrupted)
+        world_.Step(options_.fixedDt);
+}
+
+void App::RunWindowed() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!world_.quitRequested() && !TimeIsUp() && !interrupted) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) world_.RequestQuit();
+        }
+        const auto now = Clock::now();
+        const double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        world_.Step(dt);
+        if (platform::Time::targetFrameRate > 0) {
+            const auto frameEnd = now + std::chrono::duration<double>(1.0 / platform::Time::targetFrameRate);
+            std::this_thread::sleep_until(frameEnd);
+        }
+    }
+}
+
+int App::Run() {
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    if (!StartPlatform()) return 2;
+    if (options_.headless) {
+        RunHeadless();
+    } else {
+        RunWindowed();
+    }
+    world_.DestroyEverything();
+    platform::SettingsStore::Instance().Save();
+    if (!options_.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 0;
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+// One run of the game: the World with its platform systems, the content's scenes, and the loop that
+// drives frames — a fixed frame time without a window, the clock between frames with one.
+
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "platform/core/World.h"
+
+namespace app {
+
+class App {
+  public:
+    explicit App(Options options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Runs until quit, the end of --max-seconds, or an error; answers the process exit code.
+    int Run();
+
+    platform::World& world() { return world_; }
+
+  private:
+    bool StartPlatform();
+    void RunHeadless();
+    void RunWindowed();
+    bool TimeIsUp() const;
+
+    Options options_;
+    platform::World world_;
+};
+
+// Where the game's data files are: --assets, else beside the executable, else the source tree's.
+std::filesystem::path FindAssetsDir(const Options& options);
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#pragma once
+// The command line of `qitian`, parsed into Options. Parsing never exits the process: it answers
+// with an exit code and the text to print, so it can be tested.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    bool autoplay = false;
+    bool noVsync = false;
+    bool checkAssets = false;
+    std::optional<std::string> battle;      // guangzhi | tiger | dasheng
+    std::optional<std::string> difficulty;  // xingzhe | rusheng | qitian
+    std::optional<std::string> scene;       // training | guide | main
+    std::optional<unsigned long long> seed;
+    std::optional<double> maxSeconds;
+    double fixedDt = 1.0 / 200.0;
+    std::optional<std::string> inputScript;
+    std::optional<std::string> screenshot;
+    std::optional<double> screenshotAt;
+    std::optional<std::string> summary;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir;
+    std::optional<std::string> font;
+    std::vector<std::string> sheet;  // CHARACTER FILE.png
+    std::optional<std::string> renderSounds;
+};
+
+struct ParseOutcome {
+    std::optional<Options> options;  // set when the program should run
+    int exitCode = 0;                // when it should not: 0 for --help/--version, 2 for errors
+    std::string out;                 // text for standard output (help, version)
+    std::string err;                 // text for standard error (the mistake, naming the option)
+};
+
+ParseOutcome ParseCommandLine(const std::vector<std::string>& args);
+
+std::string VersionString();
+
+}  // namespace app
