@@ -1,0 +1,31 @@
+#include "shell/CountManager.h"
+
+#include "platform/core/Object.h"
+
+void CountManager::OnCreate() {
+    CountManager* live = Instance();
+    if (live != nullptr && live != this) {
+        object().Destroy();
+        return;
+    }
+    instance_ = this;
+    object().MarkPersistent();
+}
+
+void CountManager::OnFirstFrame() {
+    // The spell and jingPo counters are deliberately left alone.
+    ballCount = 0;
+    cumulativeHarm = 0;
+    maximumDamagePerShot = 0;
+    criticalHitDamage = 0;
+    cumulativeInjury = 0;
+    medicineCount = 0;
+    drinkCount = 0;
+    perfectDodgeCount = 0;
+    parryCount = 0;
+    fourBallHeavyATKCount = 0;
+}
+
+void CountManager::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
