@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "content/Content.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SettingsStore.h"
@@ -64,9 +65,17 @@ bool App::StartPlatform() {
                                                            : platform::SettingsStore::DefaultDataDir();
     platform::SettingsStore::Instance().Open(dataDir);
 
+    AddSystems();
     content::RegisterContent();
     world_.LoadScene(content::kPersistentScene, platform::LoadSceneMode::Single);
     return true;
+}
+
+void App::AddSystems() {
+    // The world calls systems in the order they were added, hook by hook.
+    platform::AudioSettings audio;
+    audio.output = options_.headless ? platform::AudioOutput::Silent : platform::AudioOutput::Automatic;
+    world_.EmplaceSystem<platform::AudioSystem>(audio);
 }
 
 bool App::TimeIsUp() const {

@@ -23,6 +23,7 @@ class App {
 
   private:
     bool StartPlatform();
+    void AddSystems();
     void RunHeadless();
     void RunWindowed();
     bool TimeIsUp() const;

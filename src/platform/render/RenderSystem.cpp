@@ -1,0 +1,343 @@
+#include "platform/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/render/CameraRig.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+namespace {
+
+constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+SDL_BlendMode ToSdl(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+}  // namespace
+
+std::unique_ptr<RenderSystem> RenderSystem::Create(World& world, const RenderOptions& options,
+                                                   std::string& error) {
+    std::unique_ptr<RenderSystem> system(new RenderSystem(world, options));
+    const bool opened = options.mode == RenderOptions::Mode::Window ? system->OpenWindow(error)
+                                                                    : system->OpenOffscreen(error);
+    if (!opened) return nullptr;
+    system->text_ = std::make_unique<TextCache>(options.textCacheEntries);
+    Log::Info("render: {} {}x{} ({})", system->windowed() ? "window" : "off-screen", system->width_,
+              system->height_, system->driverName());
+    return system;
+}
+
+RenderSystem::RenderSystem(World& world, const RenderOptions& options)
+    : background(options.background), world_(world), options_(options) {}
+
+RenderSystem::~RenderSystem() {
+    if (window_ != nullptr) SDL_DelEventWatch(&RenderSystem::WatchEvents, this);
+    for (auto& [id, gpu] : textures_)
+        SDL_DestroyTexture(gpu.texture);
+    textures_.clear();
+    text_.reset();
+    if (captured_ != nullptr) SDL_FreeSurface(captured_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool RenderSystem::OpenOffscreen(std::string& error) {
+    const int w = std::max(options_.width, 1), h = std::max(options_.height, 1);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kFrameFormat);
+    if (surface_ == nullptr) {
+        error = fmt::format("cannot make a {}x{} off-screen frame: {}", w, h, SDL_GetError());
+        return false;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_ == nullptr) {
+        error = fmt::format("cannot draw off-screen: {}", SDL_GetError());
+        return false;
+    }
+    width_ = w;
+    height_ = h;
+    return true;
+}
+
+bool RenderSystem::OpenWindow(std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = fmt::format("no display available ({}): run with --headless", SDL_GetError());
+        return false;
+    }
+    ownsVideo_ = true;
+    // Without a display SDL falls back to drivers that show nothing. Only take those when asked for
+    // by name (SDL_VIDEODRIVER=dummy in tests); otherwise a window nobody can see is an error.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
+        const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+        if (requested == nullptr || SDL_strstr(requested, driver) == nullptr) {
+            error = fmt::format(
+                "no display available (SDL found only its \"{}\" video driver): run with --headless", driver);
+            return false;
+        }
+    }
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               std::max(options_.width, 1), std::max(options_.height, 1), flags);
+    if (window_ == nullptr) {
+        error = fmt::format("no display available, cannot open a window ({}): run with --headless",
+                            SDL_GetError());
+        return false;
+    }
+    fullscreen_ = options_.fullscreen;
+
+    const Uint32 vsync = options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (renderer_ == nullptr) {
+        Log::Warning("render: no accelerated renderer ({}); drawing in software", SDL_GetError());
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (renderer_ == nullptr) {
+        error = fmt::format("cannot draw into the window ({}): run with --headless", SDL_GetError());
+        return false;
+    }
+    SDL_AddEventWatch(&RenderSystem::WatchEvents, this);
+    UpdateFrameSize();
+    return true;
+}
+
+int RenderSystem::WatchEvents(void* self, SDL_Event* event) {
+    if (event->type == SDL_KEYDOWN && event->key.keysym.scancode == SDL_SCANCODE_F11 &&
+        event->key.repeat == 0) {
+        static_cast<RenderSystem*>(self)->toggleRequested_ = true;
+    }
+    return 0;
+}
+
+const char* RenderSystem::driverName() const {
+    SDL_RendererInfo info;
+    if (renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0) return info.name;
+    return "none";
+}
+
+void RenderSystem::SetFullscreen(bool fullscreen) {
+    if (window_ == nullptr || fullscreen == fullscreen_) return;
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning("render: cannot {} fullscreen: {}", fullscreen ? "enter" : "leave", SDL_GetError());
+        return;
+    }
+    fullscreen_ = fullscreen;
+}
+
+void RenderSystem::UpdateFrameSize() {
+    if (window_ == nullptr) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) {
+        width_ = w;
+        height_ = h;
+    }
+}
+
+void RenderSystem::RenderFrame() {
+    if (toggleRequested_) {
+        toggleRequested_ = false;
+        ToggleFullscreen();
+    }
+    UpdateFrameSize();
+    BuildFrame();
+    DrawFrame();
+    if (window_ != nullptr) SDL_RenderPresent(renderer_);
+    ++framesDrawn_;
+}
+
+void RenderSystem::BuildFrame() {
+    const float aspect = height_ > 0 ? static_cast<float>(width_) / static_cast<float>(height_) : 1.0f;
+    if (CameraRig* rig = CameraRig::Active(world_)) {
+        rig->aspect = aspect;
+        lastCamera_ = rig->ViewFor(aspect);
+    } else {
+        lastCamera_ = fallbackCamera;
+    }
+
+    text_->BeginFrame();
+    list_.Clear();
+    DrawContext ctx{list_, frameSize(), lastCamera_, text_.get()};
+    for (Renderer* r : Renderer::Enabled()) {
+        if (&r->world() != &world_ || !r->IsActiveAndEnabled()) continue;
+        r->Submit(ctx);
+    }
+
+    const auto& batches = list_.batches();
+    order_.resize(batches.size());
+    for (std::uint32_t i = 0; i < order_.size(); ++i)
+        order_[i] = i;
+    std::sort(order_.begin(), order_.end(), [&batches](std::uint32_t a, std::uint32_t b) {
+        const DrawBatch& x = batches[a];
+        const DrawBatch& y = batches[b];
+        return x.sortingOrder != y.sortingOrder ? x.sortingOrder < y.sortingOrder : x.sequence < y.sequence;
+    });
+}
+
+void RenderSystem::DrawFrame() {
+    stats_ = {};
+    SweepTextures();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                           ToByte(background.a));
+    SDL_RenderClear(renderer_);
+    if (width_ <= 0 || height_ <= 0) return;
+
+    const float ppu = lastCamera_.PixelsPerUnit(static_cast<float>(height_));
+    const float cx = static_cast<float>(width_) * 0.5f, cy = static_cast<float>(height_) * 0.5f;
+    const Vec2 eye = lastCamera_.position;
+    const auto& batches = list_.batches();
+    const auto& source = list_.vertices();
+
+    std::size_t i = 0;
+    while (i < order_.size()) {
+        // A run of batches with the same texture and blending is one draw call.
+        const DrawBatch& first = batches[order_[i]];
+        vertices_.clear();
+        std::size_t j = i;
+        for (; j < order_.size(); ++j) {
+            const DrawBatch& b = batches[order_[j]];
+            if (b.texture != first.texture || b.blend != first.blend) break;
+            for (std::uint32_t v = b.firstVertex; v < b.firstVertex + b.vertexCount; ++v) {
+                const Vertex& in = source[v];
+                SDL_Vertex out;
+                if (b.space == DrawSpace::World) {
+                    out.position = {cx + (in.position.x - eye.x) * ppu, cy - (in.position.y - eye.y) * ppu};
+                } else {
+                    out.position = {in.position.x, in.position.y};
+                }
+                out.color = {ToByte(in.color.r), ToByte(in.color.g), ToByte(in.color.b), ToByte(in.color.a)};
+                out.tex_coord = {in.uv.x, in.uv.y};
+                vertices_.push_back(out);
+            }
+            ++stats_.batches;
+        }
+        i = j;
+        if (vertices_.empty()) continue;
+
+        SDL_Texture* texture = first.texture != 0 ? Resolve(first.texture) : nullptr;
+        if (first.texture != 0 && texture == nullptr) continue;  // the texture is gone
+        if (texture != nullptr) {
+            SDL_SetTextureBlendMode(texture, ToSdl(first.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(first.blend));
+        }
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
+                           0);
+        ++stats_.drawCalls;
+        stats_.triangles += static_cast<int>(vertices_.size() / 3);
+    }
+    SDL_RenderFlush(renderer_);
+}
+
+SDL_Texture* RenderSystem::Resolve(TextureId id) {
+    Texture* source = TextureRegistry::Find(id);
+    auto it = textures_.find(id);
+    if (source == nullptr) {
+        if (it != textures_.end()) {
+            SDL_DestroyTexture(it->second.texture);
+            textures_.erase(it);
+        }
+        return nullptr;
+    }
+    if (it == textures_.end()) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_STATIC,
+                                                 source->width(), source->height());
+        if (texture == nullptr) {
+            Log::Warning("render: cannot make a {}x{} texture: {}", source->width(), source->height(),
+                         SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        it = textures_.emplace(id, GpuTexture{texture, 0}).first;
+    }
+    if (it->second.version != source->version()) {
+        SDL_UpdateTexture(it->second.texture, nullptr, source->pixels(),
+                          source->width() * static_cast<int>(sizeof(std::uint32_t)));
+        it->second.version = source->version();
+    }
+    return it->second.texture;
+}
+
+void RenderSystem::SweepTextures() {
+    const std::uint64_t releases = TextureRegistry::releaseCount();
+    if (releases == seenReleases_) return;
+    seenReleases_ = releases;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (TextureRegistry::Find(it->first) == nullptr) {
+            SDL_DestroyTexture(it->second.texture);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool RenderSystem::CaptureWindow() {
+    if (capturedFrame_ == framesDrawn_ && captured_ != nullptr) return true;
+    if (captured_ == nullptr || captured_->w != width_ || captured_->h != height_) {
+        if (captured_ != nullptr) SDL_FreeSurface(captured_);
+        captured_ =
+            SDL_CreateRGBSurfaceWithFormat(0, std::max(width_, 1), std::max(height_, 1), 32, kFrameFormat);
+        if (captured_ == nullptr) return false;
+    }
+    // The back buffer is undefined after a present: draw the retained frame again, read it, and
+    // leave it unpresented (the next frame clears it).
+    DrawFrame();
+    if (SDL_RenderReadPixels(renderer_, nullptr, kFrameFormat, captured_->pixels, captured_->pitch) != 0) {
+        Log::Warning("render: cannot read the window back: {}", SDL_GetError());
+        return false;
+    }
+    capturedFrame_ = framesDrawn_;
+    return true;
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+    SDL_Surface* frame = surface_;
+    if (window_ != nullptr) {
+        if (!CaptureWindow()) return false;
+        frame = captured_;
+    }
+    if (IMG_SavePNG(frame, path.c_str()) != 0) {
+        Log::Warning("render: cannot write the screenshot \"{}\": {}", path, IMG_GetError());
+        return false;
+    }
+    Log::Info("render: screenshot written to {}", path);
+    return true;
+}
+
+Rgba8 RenderSystem::ReadPixel(int x, int y) {
+    SDL_Surface* frame = surface_;
+    if (window_ != nullptr) {
+        if (!CaptureWindow()) return {};
+        frame = captured_;
+    }
+    if (frame == nullptr || x < 0 || y < 0 || x >= frame->w || y >= frame->h) return {};
+    SDL_LockSurface(frame);
+    const auto* row =
+        static_cast<const std::uint8_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch;
+    const std::uint32_t value = reinterpret_cast<const std::uint32_t*>(row)[x];
+    SDL_UnlockSurface(frame);
+    Rgba8 out;
+    SDL_GetRGBA(value, frame->format, &out.r, &out.g, &out.b, &out.a);
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,213 @@
+#include "platform/render/RenderSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "RenderFixture.h"
+#include "platform/core/Object.h"
+#include "platform/render/ShapeRenderer.h"
+
+namespace platform {
+namespace {
+
+using testing::Brightness;
+using testing::RenderTest;
+
+std::string TempPng(const char* name) {
+    return (std::filesystem::temp_directory_path() / (std::string("qitian-render-") + name + ".png"))
+        .string();
+}
+
+Rgba8 PngPixel(const std::string& path, int x, int y) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr) return {};
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    Rgba8 out;
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+    SDL_GetRGBA(reinterpret_cast<const std::uint32_t*>(row)[x], s->format, &out.r, &out.g, &out.b, &out.a);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+class RenderSystemTest : public RenderTest {
+  protected:
+    ShapeRenderer& Box(Rect r, Color c, int order = 0) {
+        auto& s = tw.Create("box").AddComponent<ShapeRenderer>();
+        s.AddRect(r, c);
+        s.sortingOrder = order;
+        return s;
+    }
+};
+
+TEST_F(RenderSystemTest, OffscreenFrameHasTheConfiguredSizeAndBackground) {
+    EXPECT_FALSE(render->windowed());
+    EXPECT_EQ(render->width(), 200);
+    EXPECT_EQ(render->height(), 100);
+    render->background = Color::Hex(0x204060);
+    Frame();
+    EXPECT_EQ(render->ReadPixel(0, 0), (Rgba8{0x20, 0x40, 0x60, 255}));
+    EXPECT_EQ(render->ReadPixel(199, 99), (Rgba8{0x20, 0x40, 0x60, 255}));
+    EXPECT_EQ(render->ReadPixel(200, 0), Rgba8{}) << "outside the frame";
+}
+
+TEST(RenderSystemDefaults, OffscreenDefaultsTo1280x720) {
+    testing::TestWorld tw;
+    std::string error;
+    auto system = RenderSystem::Create(tw.world, RenderOptions{}, error);
+    ASSERT_NE(system, nullptr) << error;
+    EXPECT_EQ(system->width(), 1280);
+    EXPECT_EQ(system->height(), 720);
+}
+
+TEST_F(RenderSystemTest, WorldAndScreenSpaceShareTheFrame) {
+    Box({-10, -10, 20, 20}, Color::Hex(0xFF0000));
+    Frame();
+    EXPECT_EQ(render->ReadPixel(100, 50), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(render->ReadPixel(100, 35), (Rgba8{0, 0, 0, 255}));
+    render->fallbackCamera.position = {20, 0};
+    Frame();
+    EXPECT_EQ(render->ReadPixel(80, 50), (Rgba8{255, 0, 0, 255})) << "the camera moved right, the world left";
+}
+
+TEST_F(RenderSystemTest, ConsecutiveBatchesOfOneKindAreOneDrawCall) {
+    Box({-40, -5, 10, 10}, Color::White());
+    Box({0, -5, 10, 10}, Color::White());
+    Box({30, -5, 10, 10}, Color::White(), 3);
+    Frame();
+    EXPECT_EQ(render->lastStats().batches, 3);
+    EXPECT_EQ(render->lastStats().drawCalls, 1);
+    EXPECT_EQ(render->lastStats().triangles, 6);
+}
+
+TEST_F(RenderSystemTest, ScreenshotWritesAPngThatReloadsWithTheSamePixels) {
+    Box({-10, -10, 20, 20}, Color::Hex(0x33CC66));
+    Frame();
+    const std::string path = TempPng("offscreen");
+    ASSERT_TRUE(render->SaveScreenshot(path));
+    EXPECT_EQ(PngPixel(path, 100, 50), render->ReadPixel(100, 50));
+    EXPECT_EQ(PngPixel(path, 100, 50), (Rgba8{0x33, 0xCC, 0x66, 255}));
+    EXPECT_EQ(PngPixel(path, 5, 5), render->ReadPixel(5, 5));
+    std::filesystem::remove(path);
+}
+
+TEST_F(RenderSystemTest, ScreenshotToAnUnwritablePlaceFails) {
+    Frame();
+    EXPECT_FALSE(render->SaveScreenshot("/nonexistent-dir/shot.png"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "/nonexistent-dir/shot.png"));
+}
+
+// A window under SDL's dummy video driver: the same path, read back from the window.
+class WindowModeTest : public testing::WorldTest {
+  protected:
+    void SetUp() override {
+        const char* driver = std::getenv("SDL_VIDEODRIVER");
+        if (driver == nullptr || std::string(driver) != "dummy")
+            GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+        RenderOptions options;
+        options.mode = RenderOptions::Mode::Window;
+        options.width = 160;
+        options.height = 90;
+        options.vsync = false;
+        std::string error;
+        auto system = RenderSystem::Create(world, options, error);
+        ASSERT_NE(system, nullptr) << error;
+        render = &world.AddSystem(std::move(system));
+        render->fallbackCamera.orthographicSize = 45.0f;
+    }
+    RenderSystem* render = nullptr;
+};
+
+TEST_F(WindowModeTest, DrawsPresentsAndScreenshots) {
+    EXPECT_TRUE(render->windowed());
+    auto& s = tw.Create("box").AddComponent<ShapeRenderer>();
+    s.AddRect({-5, -5, 10, 10}, Color::Hex(0xE3B341));
+    Step();
+    EXPECT_EQ(render->ReadPixel(80, 45), (Rgba8{0xE3, 0xB3, 0x41, 255}));
+    const std::string path = TempPng("window");
+    ASSERT_TRUE(render->SaveScreenshot(path));
+    EXPECT_EQ(PngPixel(path, 80, 45), (Rgba8{0xE3, 0xB3, 0x41, 255}));
+    EXPECT_EQ(PngPixel(path, 2, 2), render->ReadPixel(2, 2));
+    std::filesystem::remove(path);
+}
+
+TEST_F(WindowModeTest, F11TogglesFullscreen) {
+    EXPECT_FALSE(render->fullscreen());
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_F11;
+    SDL_PushEvent(&e);
+    Step();
+    EXPECT_TRUE(render->fullscreen());
+    render->SetFullscreen(false);
+    EXPECT_FALSE(render->fullscreen());
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+// Sets environment variables for one scope and restores them after.
+class ScopedEnv {
+  public:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        saved_.push_back({name, old != nullptr, old ? old : ""});
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had) {
+                setenv(it->name.c_str(), it->value.c_str(), 1);
+            } else {
+                unsetenv(it->name.c_str());
+            }
+        }
+    }
+
+  private:
+    struct Saved {
+        std::string name;
+        bool had;
+        std::string value;
+    };
+    std::vector<Saved> saved_;
+};
+
+std::string WindowError() {
+    testing::TestWorld tw;
+    RenderOptions options;
+    options.mode = RenderOptions::Mode::Window;
+    std::string error;
+    auto system = RenderSystem::Create(tw.world, options, error);
+    return system ? std::string("opened on ") + system->driverName() : error;
+}
+
+TEST(RenderSystemWindow, UnknownVideoDriverIsAClearErrorNotAnExit) {
+    ScopedEnv env;
+    env.Set("SDL_VIDEODRIVER", "no-such-display");
+    const std::string error = WindowError();
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+}
+
+TEST(RenderSystemWindow, NoDisplayRefusesAnInvisibleWindow) {
+    ScopedEnv env;
+    env.Set("SDL_VIDEODRIVER", nullptr);
+    env.Set("DISPLAY", nullptr);
+    env.Set("WAYLAND_DISPLAY", nullptr);
+    const std::string error = WindowError();
+    if (error.rfind("opened on", 0) == 0) GTEST_SKIP() << "this machine has a console display: " << error;
+    EXPECT_NE(error.find("no display"), std::string::npos) << error;
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace platform
