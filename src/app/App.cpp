@@ -10,11 +10,15 @@
 #include <fmt/format.h>
 
 #include "content/Content.h"
+#include "content/Tuning.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Fonts.h"
+#include "platform/render/RenderSystem.h"
 
 namespace app {
 namespace {
@@ -45,18 +49,6 @@ App::App(Options options) : options_(std::move(options)) {}
 App::~App() = default;
 
 bool App::StartPlatform() {
-    if (!options_.headless) {
-        const bool videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-        const char* driver = videoUp ? SDL_GetCurrentVideoDriver() : nullptr;
-        const std::string_view name = driver ? driver : "";
-        if (!videoUp || name == "dummy" || name == "offscreen") {
-            fmt::print(
-                stderr,
-                "qitian: no display to open a window on ({}); run with --headless to play without one\n",
-                videoUp ? fmt::format("video driver \"{}\"", name) : std::string(SDL_GetError()));
-            return false;
-        }
-    }
     const std::uint64_t seed = options_.seed ? *options_.seed : platform::Random::TimeSeed();
     platform::Random::Seed(seed);
     platform::Log::Info("seed {} (repeat this run with --seed {})", seed, seed);
@@ -65,17 +57,50 @@ bool App::StartPlatform() {
                                                            : platform::SettingsStore::DefaultDataDir();
     platform::SettingsStore::Instance().Open(dataDir);
 
-    AddSystems();
+    if (!AddSystems()) return false;
     content::RegisterContent();
     world_.LoadScene(content::kPersistentScene, platform::LoadSceneMode::Single);
     return true;
 }
 
-void App::AddSystems() {
+bool App::AddSystems() {
     // The world calls systems in the order they were added, hook by hook.
+    world_.EmplaceSystem<platform::PhysicsWorld>(content::tuning::kGravity);
+
     platform::AudioSettings audio;
     audio.output = options_.headless ? platform::AudioOutput::Silent : platform::AudioOutput::Automatic;
     world_.EmplaceSystem<platform::AudioSystem>(audio);
+
+    if (options_.font) platform::Fonts::SetOverride(*options_.font);
+    if (!options_.headless || options_.screenshot) {
+        platform::RenderOptions video;
+        video.mode = options_.headless ? platform::RenderOptions::Mode::Offscreen
+                                       : platform::RenderOptions::Mode::Window;
+        video.vsync = !options_.noVsync;
+        std::string error;
+        auto renderer = platform::RenderSystem::Create(world_, video, error);
+        if (!renderer) {
+            fmt::print(stderr, "qitian: {}\n", error);
+            return false;
+        }
+        renderer_ = &world_.AddSystem(std::move(renderer));
+    }
+    return true;
+}
+
+void App::AfterFrame() {
+    if (!options_.screenshot || screenshotTaken_ || renderer_ == nullptr) return;
+    if (options_.screenshotAt && platform::Time::unscaledTime + 1e-9 >= *options_.screenshotAt)
+        TakeScreenshot();
+}
+
+void App::TakeScreenshot() {
+    screenshotTaken_ = true;
+    if (renderer_->SaveScreenshot(*options_.screenshot)) {
+        platform::Log::Info("screenshot saved to {}", *options_.screenshot);
+    } else {
+        screenshotFailed_ = true;
+    }
 }
 
 bool App::TimeIsUp() const {
@@ -99,6 +124,7 @@ void App::RunWindowed() {
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         world_.Step(dt);
+        AfterFrame();
         if (platform::Time::targetFrameRate > 0) {
             const auto frameEnd = now + std::chrono::duration<double>(1.0 / platform::Time::targetFrameRate);
             std::this_thread::sleep_until(frameEnd);
@@ -115,10 +141,11 @@ int App::Run() {
     } else {
         RunWindowed();
     }
+    // Without --screenshot-at (or when the run ended first), the last frame is the one saved.
+    if (options_.screenshot && !screenshotTaken_ && renderer_ != nullptr) TakeScreenshot();
     world_.DestroyEverything();
     platform::SettingsStore::Instance().Save();
-    if (!options_.headless) SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return 0;
+    return screenshotFailed_ ? 1 : 0;
 }
 
 }  // namespace app

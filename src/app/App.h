@@ -7,6 +7,10 @@
 #include "app/CommandLine.h"
 #include "platform/core/World.h"
 
+namespace platform {
+class RenderSystem;
+}
+
 namespace app {
 
 class App {
@@ -23,13 +27,18 @@ class App {
 
   private:
     bool StartPlatform();
-    void AddSystems();
+    bool AddSystems();
+    void AfterFrame();
+    void TakeScreenshot();
     void RunHeadless();
     void RunWindowed();
     bool TimeIsUp() const;
 
     Options options_;
     platform::World world_;
+    platform::RenderSystem* renderer_ = nullptr;
+    bool screenshotTaken_ = false;
+    bool screenshotFailed_ = false;
 };
 
 // Where the game's data files are: --assets, else beside the executable, else the source tree's.

@@ -13,30 +13,22 @@ namespace {
 
 // Options whose features come with later parts of the game.
 int NotAvailableYet(const Options& o) {
-    const char* missing = nullptr;
-    if (o.battle)
-        missing = "--battle";
-    else if (o.scene)
-        missing = "--scene";
-    else if (o.autoplay)
-        missing = "--autoplay";
-    else if (o.summary)
-        missing = "--summary";
-    else if (!o.sheet.empty())
-        missing = "--sheet";
-    else if (o.renderSounds)
-        missing = "--render-sounds";
-    else if (o.inputScript)
-        missing = "--input-script";
-    else if (o.screenshot)
-        missing = "--screenshot";
-    else if (o.checkAssets)
-        missing = "--check-assets";
-    else if (o.font)
-        missing = "--font";
-    if (missing == nullptr) return 0;
-    fmt::print(stderr, "qitian: {} is not available yet\n", missing);
-    return 2;
+    const std::pair<bool, const char*> pending[] = {
+        {o.battle.has_value(), "--battle"},
+        {o.scene.has_value(), "--scene"},
+        {o.autoplay, "--autoplay"},
+        {o.summary.has_value(), "--summary"},
+        {!o.sheet.empty(), "--sheet"},
+        {o.renderSounds.has_value(), "--render-sounds"},
+        {o.inputScript.has_value(), "--input-script"},
+        {o.checkAssets, "--check-assets"},
+    };
+    for (const auto& [asked, option] : pending) {
+        if (!asked) continue;
+        fmt::print(stderr, "qitian: {} is not available yet\n", option);
+        return 2;
+    }
+    return 0;
 }
 
 }  // namespace

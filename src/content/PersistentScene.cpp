@@ -1,6 +1,7 @@
 #include "content/Content.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
+#include "platform/render/TitleSplash.h"
 #include "shell/CountManager.h"
 
 namespace content {
@@ -9,6 +10,8 @@ namespace {
 void BuildPersistentScene(platform::Scene& /*scene*/) {
     platform::World& world = platform::World::Current();
     world.CreateObject("CountManager").AddComponent<CountManager>();
+    // Until the menu exists, the persistent scene greets the player with the game's name.
+    world.CreateObject("TitleSplash").AddComponent<platform::TitleSplash>(QITIAN_VERSION);
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ TEST(QitianExecutableTest, HeadlessRunEndsAfterMaxSeconds) {
 
 TEST(QitianExecutableTest, WindowWithoutDisplaySaysHeadless) {
     std::string out;
-    EXPECT_EQ(RunExe("--max-seconds 1", &out, "env -u DISPLAY -u WAYLAND_DISPLAY "), 2);
+    EXPECT_EQ(RunExe("--max-seconds 1", &out, "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "), 2);
     EXPECT_NE(out.find("--headless"), std::string::npos) << out;
 }
 
