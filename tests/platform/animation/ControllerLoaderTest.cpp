@@ -1,0 +1,208 @@
+#include "platform/animation/ControllerLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/animation/StateScriptRegistry.h"
+
+namespace platform {
+namespace {
+
+const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path() / "data";
+
+class Nothing : public StateScript {};
+
+// A small valid file; each error case changes one thing in it.
+std::string Base(std::string_view clips, std::string_view states, std::string_view extra = "") {
+    return std::string(R"({
+      "parameters": [{"name": "attack", "type": "trigger"}, {"name": "speed", "type": "float"}],
+      "figure": {"bones": [{"name": "hip"}, {"name": "arm", "parent": "hip", "length": 4}],
+                 "parts": [{"bone": "arm", "capsule": {"from": [0, 0], "to": [4, 0], "radius": 1}}],
+                 "poses": {"ready": {"angles": {"arm": 10}}}},
+      "clips": [)") +
+           std::string(clips) + R"(],
+      "layers": [{"name": "Base", "states": [)" +
+           std::string(states) + "]}]" + std::string(extra) + "}";
+}
+
+constexpr const char* kClip = R"({"name": "slash", "length": 0.5, "pose": [[0, "ready"]]})";
+constexpr const char* kStates =
+    R"({"name": "idle", "transitions": [{"to": "slash", "conditions": [{"trigger": "attack"}]}]},
+       {"name": "slash", "clip": "slash", "transitions": [{"to": "idle", "exitTime": 1}]})";
+
+TEST(ControllerLoaderTest, ReadsAGoodFile) {
+    StateScriptRegistry::Register<Nothing>("Nothing");
+    const std::string text = R"({
+      "parameters": [{"name": "on", "type": "bool", "default": true}, {"name": "n", "type": "int", "default": 3}],
+      "figure": {"bones": [{"name": "hip", "angle": 90, "offset": [0, 10]}, {"name": "arm", "parent": "hip", "length": 4}],
+                 "parts": [{"bone": "hip", "polygon": [[0, 0], [1, 0], [1, 1]], "color": "#FF000080", "order": 2},
+                           {"bone": "arm", "ellipse": {"radii": [1, 2]}, "color": "#00FF00", "alpha": 0.5}],
+                 "poses": {"up": {"angles": {"arm": 30}, "root": [0, 1]}}},
+      "clips": [{"name": "a", "length": 2, "loop": true, "pose": [[0, "up"]],
+                 "active": {"hit/a": [[0.5, 1]]}, "color": {".": [[0, "#FFFFFF", 0.5]]},
+                 "events": [[0, "I", 6], [1, "F", 0.5], [2, "S", "x"], [2, "N"]]}],
+      "layers": [{"name": "Base", "states": [{"name": "s", "clip": "a", "scripts": ["Nothing"],
+                   "transitions": [{"to": "s", "conditions": [{"int": "n", "greater": 2}], "duration": 0.2}]}]},
+                 {"name": "Top", "weight": 0.25, "states": [{"name": "e"}]}]
+    })";
+    ControllerLoadResult result = ParseAnimatorController("dir/hero.json", text);
+    ASSERT_TRUE(result.ok()) << result.error->ToString();
+    const AnimatorController& c = *result.controller;
+    EXPECT_EQ(c.name, "hero");
+    EXPECT_TRUE(c.parameters[0].defaultBool);
+    EXPECT_EQ(c.parameters[1].defaultInt, 3);
+    ASSERT_EQ(c.clips.size(), 1u);
+    const AnimationClip& clip = c.clips[0];
+    ASSERT_EQ(clip.events.size(), 4u);
+    EXPECT_EQ(clip.events[0].intParameter, 6);
+    EXPECT_FLOAT_EQ(clip.events[1].floatParameter, 0.5f);
+    EXPECT_EQ(clip.events[2].stringParameter, "x");
+    EXPECT_EQ(c.eventNames[static_cast<std::size_t>(clip.events[3].name)], "N");
+    EXPECT_EQ(c.targets, (std::vector<std::string>{"hit/a", "."}));
+    EXPECT_EQ(c.activated, (std::vector<std::uint8_t>{1, 0}));
+    EXPECT_FLOAT_EQ(clip.color[0].keys[0].value.a, 0.5f);
+    // The mask holds the arm and the root, not the hip.
+    EXPECT_EQ(clip.poseMask, (std::vector<std::uint8_t>{0, 1, 1, 1}));
+    ASSERT_TRUE(c.figure);
+    EXPECT_EQ(c.figure->bones[1].restOffset, Vec2(0.0f, 0.0f));
+    EXPECT_EQ(c.figure->parts.size(), 2u);
+    EXPECT_EQ(c.figure->parts[0].bone, 1);  // sorted by order: the ellipse (0) before the polygon (2)
+    EXPECT_EQ(c.figure->parts[0].points.size(), 16u);
+    EXPECT_FLOAT_EQ(c.figure->parts[0].color.a, 0.5f);
+    EXPECT_NEAR(c.figure->parts[1].color.a, 128.0f / 255.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(c.layers[1].defaultWeight, 0.25f);
+    EXPECT_EQ(c.layers[0].states[0].scripts, std::vector<std::string>{"Nothing"});
+    StateScriptRegistry::Unregister("Nothing");
+}
+
+TEST(ControllerLoaderTest, ABoneWithoutOffsetSitsAtItsParentsTip) {
+    ControllerLoadResult result = ParseAnimatorController("f.json", Base(kClip, kStates));
+    ASSERT_TRUE(result.ok()) << result.error->ToString();
+    EXPECT_EQ(result.controller->figure->bones[1].restOffset, Vec2(0.0f, 0.0f));
+    ControllerLoadResult chained = ParseAnimatorController(
+        "g.json", R"({"figure": {"bones": [{"name": "a", "length": 3}, {"name": "b", "parent": "a"}]},
+                     "layers": [{"name": "L", "states": [{"name": "s"}]}]})");
+    ASSERT_TRUE(chained.ok()) << chained.error->ToString();
+    EXPECT_EQ(chained.controller->figure->bones[1].restOffset, Vec2(3.0f, 0.0f));
+}
+
+struct BadCase {
+    const char* title;
+    std::string text;
+    const char* location;
+    const char* field;
+    const char* message;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
+class ControllerLoaderErrors : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(ControllerLoaderErrors, NameTheFileTheLocationAndTheField) {
+    const BadCase& c = GetParam();
+    ControllerLoadResult result = ParseAnimatorController("hero.json", c.text);
+    ASSERT_FALSE(result.ok());
+    ASSERT_TRUE(result.error);
+    const AnimationLoadError& e = *result.error;
+    EXPECT_EQ(e.file, "hero.json");
+    EXPECT_EQ(e.location, c.location);
+    EXPECT_EQ(e.field, c.field);
+    EXPECT_NE(e.message.find(c.message), std::string::npos) << e.message;
+    EXPECT_NE(e.ToString().find("hero.json: "), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControllerLoaderErrors,
+    ::testing::Values(
+        BadCase{"MissingClip", Base(kClip, R"({"name": "idle", "clip": "slsh"})"),
+                "layer \"Base\" state \"idle\"", "clip", "unknown clip \"slsh\""},
+        BadCase{
+            "UnknownState",
+            Base(
+                kClip,
+                R"({"name": "idle", "transitions": [{"to": "jump", "conditions": [{"trigger": "attack"}]}]})"),
+            "layer \"Base\" state \"idle\"", "transitions[0].to", "unknown state \"jump\""},
+        BadCase{
+            "TypeMismatch",
+            Base(
+                kClip,
+                R"({"name": "idle", "transitions": [{"to": "idle", "conditions": [{"bool": "speed", "equals": true}]}]})"),
+            "layer \"Base\" state \"idle\"", "transitions[0].conditions[0].bool", "is a float, not a bool"},
+        BadCase{
+            "UnknownParameter",
+            Base(
+                kClip,
+                R"({"name": "idle", "transitions": [{"to": "idle", "conditions": [{"trigger": "atack"}]}]})"),
+            "layer \"Base\" state \"idle\"", "transitions[0].conditions[0].trigger",
+            "unknown parameter \"atack\""},
+        BadCase{"UnknownPose", Base(R"({"name": "slash", "length": 0.5, "pose": [[0, "redy"]]})", kStates),
+                "clip \"slash\"", "pose[0][1]", "unknown pose \"redy\""},
+        BadCase{"KeyTypo", Base(R"({"name": "slash", "length": 0.5, "loops": true})", kStates),
+                "clip \"slash\"", "loops", "unknown key"},
+        BadCase{"StateKeyTypo", Base(kClip, R"({"name": "idle", "transitons": []})"),
+                "layer \"Base\" state \"idle\"", "transitons", "unknown key"},
+        BadCase{"BadJson", "{\"layers\": [", "file", "", "not valid JSON"},
+        BadCase{"UnregisteredScript", Base(kClip, R"({"name": "idle", "scripts": ["NoSuchScript"]})"),
+                "layer \"Base\" state \"idle\"", "scripts[0]", "unregistered state script \"NoSuchScript\""},
+        BadCase{"EventOutsideClip",
+                Base(R"({"name": "slash", "length": 0.5, "events": [[0.6, "Hit"]]})", kStates),
+                "clip \"slash\"", "events[0][0]", "outside the clip"},
+        BadCase{
+            "KeysOutOfOrder",
+            Base(R"({"name": "slash", "length": 0.5, "pose": [[0.3, "ready"], [0.1, "ready"]]})", kStates),
+            "clip \"slash\"", "pose[1][0]", "before the previous key"},
+        BadCase{"BadTrackPath",
+                Base(R"({"name": "slash", "length": 0.5, "active": {"hit//slash": [[0, 0.1]]}})", kStates),
+                "clip \"slash\"", "active.hit//slash", "not a child path"},
+        BadCase{"TransitionWithoutCondition",
+                Base(kClip, R"({"name": "idle", "transitions": [{"to": "idle"}]})"),
+                "layer \"Base\" state \"idle\"", "transitions[0]", "needs conditions or an exit time"},
+        BadCase{"ToSelfOutsideAnyState",
+                Base(kClip,
+                     R"({"name": "idle", "transitions": [{"to": "idle", "exitTime": 1, "toSelf": false}]})"),
+                "layer \"Base\" state \"idle\"", "transitions[0].toSelf", "unknown key"},
+        BadCase{
+            "ConcavePolygon",
+            R"({"figure": {"bones": [{"name": "a"}], "parts": [{"bone": "a", "polygon": [[0,0],[4,0],[1,1],[0,4]]}]},
+                    "layers": [{"name": "L", "states": [{"name": "s"}]}]})",
+            "figure", "parts[0].polygon", "not convex"},
+        BadCase{
+            "UnknownParentBone",
+            R"({"figure": {"bones": [{"name": "a", "parent": "b"}]}, "layers": [{"name": "L", "states": [{"name": "s"}]}]})",
+            "figure", "bones[0].parent", "unknown bone \"b\""},
+        BadCase{"BadParameterType", R"({"parameters": [{"name": "p", "type": "double"}], "layers": []})",
+                "parameters", "[0].type", "not one of trigger"},
+        BadCase{"BadColour",
+                Base(R"({"name": "slash", "length": 0.5, "color": {".": [[0, "red"]]}})", kStates),
+                "clip \"slash\"", "color..[0][1]", "not a colour"},
+        BadCase{
+            "PoseWithoutFigure",
+            R"({"clips": [{"name": "c", "length": 1, "pose": [[0, "p"]]}], "layers": [{"name": "L", "states": [{"name": "s"}]}]})",
+            "clip \"c\"", "pose", "need a \"figure\""}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.title); });
+
+TEST(ControllerLoaderTest, CheckAnimationAssetsReportsOneErrorPerBadFile) {
+    std::vector<AnimationLoadError> errors = CheckAnimationAssets(kData);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].file, "bad.json");
+    EXPECT_EQ(errors[0].location, "layer \"Base\" state \"idle\"");
+    EXPECT_EQ(errors[0].field, "clip");
+
+    std::vector<AnimationLoadError> missing = CheckAnimationAssets(kData / "nowhere");
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_NE(missing[0].message.find("directory"), std::string::npos);
+}
+
+TEST(ControllerLoaderTest, AMissingFileIsAnError) {
+    ControllerLoadResult result = LoadAnimatorController(kData / "absent.json");
+    ASSERT_FALSE(result.ok());
+    EXPECT_EQ(result.error->file, "absent.json");
+    EXPECT_NE(result.error->message.find("cannot read"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform
