@@ -11,6 +11,8 @@
 
 #include "content/Content.h"
 #include "content/Tuning.h"
+#include "platform/animation/AnimationSystem.h"
+#include "platform/animation/ControllerLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -66,6 +68,8 @@ bool App::StartPlatform() {
 bool App::AddSystems() {
     // The world calls systems in the order they were added, hook by hook.
     world_.EmplaceSystem<platform::PhysicsWorld>(content::tuning::kGravity);
+    world_.EmplaceSystem<platform::AnimationSystem>();
+    platform::ControllerLibrary::Shared().SetDirectory(FindAssetsDir(options_) / "animation");
 
     platform::AudioSettings audio;
     audio.output = options_.headless ? platform::AudioOutput::Silent : platform::AudioOutput::Automatic;
@@ -130,6 +134,22 @@ void App::RunWindowed() {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+}
+
+int CheckAssets(const Options& options) {
+    const std::filesystem::path dir = FindAssetsDir(options) / "animation";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        fmt::print(stderr, "qitian: no animation folder at {}\n", dir.string());
+        return 2;
+    }
+    content::RegisterContent();  // the state scripts the files may name
+    const auto errors = platform::CheckAnimationAssets(dir);
+    for (const auto& e : errors)
+        fmt::print(stderr, "{}\n", e.ToString());
+    if (!errors.empty()) return 2;
+    fmt::print("{}: every animation file is sound\n", dir.string());
+    return 0;
 }
 
 int App::Run() {

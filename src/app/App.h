@@ -41,6 +41,9 @@ class App {
     bool screenshotFailed_ = false;
 };
 
+// --check-assets: loads every animation file and reports the first error of each; 0 when all are sound.
+int CheckAssets(const Options& options);
+
 // Where the game's data files are: --assets, else beside the executable, else the source tree's.
 std::filesystem::path FindAssetsDir(const Options& options);
 

@@ -21,7 +21,7 @@ int NotAvailableYet(const Options& o) {
         {!o.sheet.empty(), "--sheet"},
         {o.renderSounds.has_value(), "--render-sounds"},
         {o.inputScript.has_value(), "--input-script"},
-        {o.checkAssets, "--check-assets"},
+
     };
     for (const auto& [asked, option] : pending) {
         if (!asked) continue;
@@ -42,6 +42,7 @@ int RunQitian(int argc, char** argv) {
     if (!parsed.err.empty()) fmt::print(stderr, "{}", parsed.err);
     if (!parsed.options) return parsed.exitCode;
     if (int code = NotAvailableYet(*parsed.options)) return code;
+    if (parsed.options->checkAssets) return CheckAssets(*parsed.options);
     App game(std::move(*parsed.options));
     return game.Run();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -90,6 +92,22 @@ TEST(QitianExecutableTest, BadOptionExitsTwo) {
     std::string out;
     EXPECT_EQ(RunExe("--max-seconds nope", &out), 2);
     EXPECT_NE(out.find("--max-seconds"), std::string::npos) << out;
+}
+
+TEST(QitianExecutableTest, CheckAssetsReportsTheFirstErrorOfEachBadFile) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "qitian-assets";
+    fs::remove_all(root);
+    fs::create_directories(root / "animation");
+    std::string out;
+    EXPECT_EQ(RunExe("--check-assets --assets " + root.string(), &out), 0) << out;
+    std::ofstream(root / "animation" / "broken.json") << R"({"parameters": [], "layerz": []})";
+    EXPECT_EQ(RunExe("--check-assets --assets " + root.string(), &out), 2);
+    EXPECT_NE(out.find("broken.json"), std::string::npos) << out;
+    EXPECT_NE(out.find("layerz"), std::string::npos) << out;
+    fs::remove_all(root / "animation");
+    EXPECT_EQ(RunExe("--check-assets --assets " + root.string(), &out), 2);
+    EXPECT_NE(out.find("no animation folder"), std::string::npos) << out;
 }
 
 }  // namespace
