@@ -1,0 +1,226 @@
+#include "platform/input/InputSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/InputActionMap.h"
+#include "platform/input/InputSettings.h"
+#include "platform/input/SdlInputBackend.h"
+
+namespace platform {
+namespace {
+
+InputSystem* current = nullptr;
+
+}  // namespace
+
+InputSystem::InputSystem() : previous_(current) {
+    current = this;
+    keyDownUpdate_.fill(-1);
+    keyUpUpdate_.fill(-1);
+    queue_.reserve(256);
+    processing_.reserve(256);
+    changed_.reserve(64);
+    keyboard_ = &AddDevice(DeviceLayout::Keyboard, "Keyboard", false);
+    mouse_ = &AddDevice(DeviceLayout::Mouse, "Mouse", false);
+    touchscreen_ = &AddDevice(DeviceLayout::Touchscreen, "Touchscreen", false);
+    virtualDevices_[static_cast<std::size_t>(DeviceLayout::Keyboard)] = keyboard_;
+    virtualDevices_[static_cast<std::size_t>(DeviceLayout::Mouse)] = mouse_;
+    virtualDevices_[static_cast<std::size_t>(DeviceLayout::Touchscreen)] = touchscreen_;
+    sdl_ = std::make_unique<SdlInputBackend>(*this);
+    sdl_->OpenConnected();
+}
+
+InputSystem::~InputSystem() {
+    for (InputActionMap* m : maps_) {
+        if (m != nullptr) m->OnSystemGone();
+    }
+    sdl_.reset();
+    if (current == this) current = previous_;
+}
+
+InputSystem* InputSystem::Current() {
+    return current;
+}
+
+// ---- Frame -------------------------------------------------------------------------------------------
+
+void InputSystem::HandleEvent(const SDL_Event& event) {
+    if (!SdlInputBackend::Concerns(event)) return;
+    QueuedEvent q;
+    q.isSdl = true;
+    q.sdl = event;
+    queue_.push_back(q);
+}
+
+void InputSystem::SetValue(ControlRef control, float value) {
+    QueuedEvent q;
+    q.control = control;
+    q.value = value;
+    queue_.push_back(q);
+}
+
+bool InputSystem::Press(std::string_view path) {
+    return SetValue(path, 1.0f);
+}
+
+bool InputSystem::Release(std::string_view path) {
+    return SetValue(path, 0.0f);
+}
+
+bool InputSystem::SetValue(std::string_view path, float value) {
+    std::string error;
+    const ControlRef control = ResolveSingleControl(path, error);
+    if (!error.empty()) {
+        Log::Warning("virtual input ignored: {}", error);
+        return false;
+    }
+    SetValue(control, value);
+    return true;
+}
+
+void InputSystem::PlayScript(InputScript script) {
+    script_ = std::move(script);
+    scriptNext_ = 0;
+}
+
+void InputSystem::FeedScript() {
+    while (scriptNext_ < script_.events.size() &&
+           script_.events[scriptNext_].time <= Time::unscaledTime + 1e-9) {
+        const InputScriptEvent& e = script_.events[scriptNext_++];
+        SetValue(e.control, e.value);
+    }
+}
+
+void InputSystem::OnInput() {
+    ++updateCount_;
+    retired_.clear();
+    FeedScript();
+
+    // A wheel reports movement, not a position: it rests again in the frame after it turned.
+    const int scroll = MouseLayoutControls().scroll;
+    if (!(mouse_->Value(scroll) == InputValue{})) WriteControl(*mouse_, scroll, InputValue{});
+
+    // Callbacks may queue more virtual input; it waits for the next update.
+    processing_.swap(queue_);
+    for (const QueuedEvent& e : processing_) {
+        if (e.isSdl) {
+            sdl_->Process(e.sdl);
+        } else {
+            WriteControl(VirtualTarget(e.control.layout), e.control.control, InputValue::Scalar(e.value));
+        }
+    }
+    processing_.clear();
+
+    const double now = Time::unscaledTime;
+    for (std::size_t i = 0; i < maps_.size(); ++i) {
+        if (maps_[i] != nullptr) maps_[i]->Update(now);
+    }
+    if (mapsDirty_) {
+        std::erase(maps_, nullptr);
+        mapsDirty_ = false;
+    }
+}
+
+// ---- Devices ---------------------------------------------------------------------------------------------
+
+InputDevice& InputSystem::AddDevice(DeviceLayout layout, std::string name, bool isVirtual) {
+    devices_.push_back(std::make_unique<InputDevice>(layout, nextDeviceId_++, std::move(name), isVirtual));
+    InputDevice& device = *devices_.back();
+    byLayout_[static_cast<std::size_t>(layout)].push_back(&device);
+    if (layout != DeviceLayout::Keyboard && layout != DeviceLayout::Mouse &&
+        layout != DeviceLayout::Touchscreen)
+        Log::Info("input device added: {} ({})", device.name(), LayoutName(layout));
+    deviceAdded.Invoke(device);
+    return device;
+}
+
+void InputSystem::RemoveDevice(InputDevice& device) {
+    changed_.clear();
+    device.ResetAll(changed_);
+    Dispatch(device);
+    deviceRemoved.Invoke(device);
+    Log::Info("input device removed: {} ({})", device.name(), LayoutName(device.layout()));
+
+    auto& list = byLayout_[static_cast<std::size_t>(device.layout())];
+    std::erase(list, &device);
+    for (auto& v : virtualDevices_) {
+        if (v == &device) v = nullptr;
+    }
+    // Bindings must forget the device before it goes; it lives on until the next update so that
+    // nothing handed out during this one dangles.
+    for (InputActionMap* m : maps_) {
+        if (m != nullptr) m->RefreshAll();
+    }
+    auto it =
+        std::find_if(devices_.begin(), devices_.end(), [&](const auto& d) { return d.get() == &device; });
+    if (it != devices_.end()) {
+        retired_.push_back(std::move(*it));
+        devices_.erase(it);
+    }
+}
+
+InputDevice& InputSystem::VirtualTarget(DeviceLayout layout) {
+    InputDevice*& slot = virtualDevices_[static_cast<std::size_t>(layout)];
+    if (slot == nullptr) slot = &AddDevice(layout, "Virtual " + std::string(LayoutName(layout)), true);
+    return *slot;
+}
+
+void InputSystem::WriteControl(InputDevice& device, int control, InputValue value) {
+    changed_.clear();
+    device.Write(control, value, changed_);
+    if (!changed_.empty()) Dispatch(device);
+}
+
+void InputSystem::Dispatch(InputDevice& device) {
+    const double now = Time::unscaledTime;
+    if (&device == keyboard_) {
+        for (int c : changed_) {
+            if (c >= kKeyCount) continue;
+            const bool down = device.Value(c).x >= InputSettings::defaultButtonPressPoint;
+            (down ? keyDownUpdate_ : keyUpUpdate_)[static_cast<std::size_t>(c)] = updateCount_;
+        }
+    }
+    if (device.layout() == DeviceLayout::Touchscreen) fingers_.OnTouchControls(device, changed_, now);
+    for (std::size_t i = 0; i < maps_.size(); ++i) {
+        if (maps_[i] != nullptr) maps_[i]->OnControlsChanged(device, changed_, now);
+    }
+}
+
+// ---- Key poll
+// -----------------------------------------------------------------------------------------------
+
+bool InputSystem::IsKeyPressed(Key key) const {
+    const int k = static_cast<int>(key);
+    return k < kKeyCount && keyboard_->Value(k).x >= InputSettings::defaultButtonPressPoint;
+}
+
+bool InputSystem::WasKeyPressedThisFrame(Key key) const {
+    const auto k = static_cast<std::size_t>(key);
+    return k < keyDownUpdate_.size() && keyDownUpdate_[k] == updateCount_;
+}
+
+bool InputSystem::WasKeyReleasedThisFrame(Key key) const {
+    const auto k = static_cast<std::size_t>(key);
+    return k < keyUpUpdate_.size() && keyUpUpdate_[k] == updateCount_;
+}
+
+// ---- Maps
+// -------------------------------------------------------------------------------------------------------
+
+void InputSystem::Register(InputActionMap* map) {
+    if (std::find(maps_.begin(), maps_.end(), map) == maps_.end()) maps_.push_back(map);
+}
+
+void InputSystem::Unregister(InputActionMap* map) {
+    // Maps may go while a change is being delivered: leave a hole, close it after the update.
+    for (auto& m : maps_) {
+        if (m == map) {
+            m = nullptr;
+            mapsDirty_ = true;
+        }
+    }
+}
+
+}  // namespace platform
