@@ -18,9 +18,12 @@
 #include "platform/core/Random.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Time.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Fonts.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Canvas.h"
 
 namespace app {
 namespace {
@@ -67,6 +70,23 @@ bool App::StartPlatform() {
 
 bool App::AddSystems() {
     // The world calls systems in the order they were added, hook by hook.
+    if (!options_.headless) {
+        // Pads keep talking while the window is in the background; plugged in later, they join.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
+            platform::Log::Warning("input: no joysticks or gamepads ({}); keyboard, mouse and touch only",
+                                   SDL_GetError());
+        }
+    }
+    input_ = &world_.EmplaceSystem<platform::InputSystem>();
+    if (options_.inputScript) {
+        auto script = platform::LoadInputScript(*options_.inputScript);
+        if (!script.ok()) {
+            fmt::print(stderr, "qitian: {}\n", script.Message(*options_.inputScript));
+            return false;
+        }
+        input_->PlayScript(std::move(*script.script));
+    }
     world_.EmplaceSystem<platform::PhysicsWorld>(content::tuning::kGravity);
     world_.EmplaceSystem<platform::AnimationSystem>();
     platform::ControllerLibrary::Shared().SetDirectory(FindAssetsDir(options_) / "animation");
@@ -88,8 +108,27 @@ bool App::AddSystems() {
             return false;
         }
         renderer_ = &world_.AddSystem(std::move(renderer));
+        OnFrameSize(renderer_->frameSize());
     }
     return true;
+}
+
+void App::OnFrameSize(platform::Vec2 pixels) {
+    platform::Canvas::SetScreenSize(pixels);
+    input_->SetScreenSize(pixels);
+}
+
+void App::PumpEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) world_.RequestQuit();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            OnFrameSize(renderer_->frameSize());
+        }
+        const platform::Vec2 frame = renderer_->frameSize();
+        pointers_.HandleEvent(event, frame, frame);
+        input_->HandleEvent(event);
+    }
 }
 
 void App::AfterFrame() {
@@ -120,10 +159,7 @@ void App::RunWindowed() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!world_.quitRequested() && !TimeIsUp() && !interrupted) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_QUIT) world_.RequestQuit();
-        }
+        PumpEvents();
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;

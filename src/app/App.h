@@ -7,9 +7,12 @@
 #include "app/CommandLine.h"
 #include "platform/core/World.h"
 
+#include "platform/ui/PointerInput.h"
+
 namespace platform {
 class RenderSystem;
-}
+class InputSystem;
+}  // namespace platform
 
 namespace app {
 
@@ -29,6 +32,8 @@ class App {
     bool StartPlatform();
     bool AddSystems();
     void AfterFrame();
+    void PumpEvents();
+    void OnFrameSize(platform::Vec2 pixels);
     void TakeScreenshot();
     void RunHeadless();
     void RunWindowed();
@@ -37,6 +42,8 @@ class App {
     Options options_;
     platform::World world_;
     platform::RenderSystem* renderer_ = nullptr;
+    platform::InputSystem* input_ = nullptr;
+    platform::PointerInput pointers_;
     bool screenshotTaken_ = false;
     bool screenshotFailed_ = false;
 };

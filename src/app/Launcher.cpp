@@ -14,13 +14,9 @@ namespace {
 // Options whose features come with later parts of the game.
 int NotAvailableYet(const Options& o) {
     const std::pair<bool, const char*> pending[] = {
-        {o.battle.has_value(), "--battle"},
-        {o.scene.has_value(), "--scene"},
-        {o.autoplay, "--autoplay"},
-        {o.summary.has_value(), "--summary"},
-        {!o.sheet.empty(), "--sheet"},
-        {o.renderSounds.has_value(), "--render-sounds"},
-        {o.inputScript.has_value(), "--input-script"},
+        {o.battle.has_value(), "--battle"}, {o.scene.has_value(), "--scene"},
+        {o.autoplay, "--autoplay"},         {o.summary.has_value(), "--summary"},
+        {!o.sheet.empty(), "--sheet"},      {o.renderSounds.has_value(), "--render-sounds"},
 
     };
     for (const auto& [asked, option] : pending) {

@@ -2,14 +2,21 @@
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/render/TitleSplash.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiInputBridge.h"
 #include "shell/CountManager.h"
 
 namespace content {
 namespace {
 
+using platform::Object;
+
 void BuildPersistentScene(platform::Scene& /*scene*/) {
     platform::World& world = platform::World::Current();
     world.CreateObject("CountManager").AddComponent<CountManager>();
+    Object& events = world.CreateObject("EventSystem");
+    events.AddComponent<platform::EventSystem>();
+    events.AddComponent<platform::UiInputBridge>();
     // Until the menu exists, the persistent scene greets the player with the game's name.
     world.CreateObject("TitleSplash").AddComponent<platform::TitleSplash>(QITIAN_VERSION);
 }
