@@ -16,20 +16,6 @@ namespace {
 
 enum ScriptCall { kEnter, kUpdate, kExit };
 
-const char* TypeWord(ParameterType type) {
-    switch (type) {
-        case ParameterType::Trigger:
-            return "trigger";
-        case ParameterType::Bool:
-            return "bool";
-        case ParameterType::Float:
-            return "float";
-        case ParameterType::Int:
-            return "int";
-    }
-    return "?";
-}
-
 }  // namespace
 
 Animator::~Animator() {
@@ -196,7 +182,7 @@ int Animator::Resolve(std::string_view name, ParameterType type) const {
     ParameterType actual = controller_->parameters[static_cast<std::size_t>(id)].type;
     if (actual != type) {
         WarnOnce(fmt::format("animator on \"{}\": parameter \"{}\" is a {}, not a {}", object().name, name,
-                             TypeWord(actual), TypeWord(type)));
+                             ParameterTypeName(actual), ParameterTypeName(type)));
         return -1;
     }
     return id;

@@ -43,4 +43,18 @@ void AnimatorController::Finalize() {
     }
 }
 
+const char* ParameterTypeName(ParameterType type) {
+    switch (type) {
+        case ParameterType::Trigger:
+            return "trigger";
+        case ParameterType::Bool:
+            return "bool";
+        case ParameterType::Float:
+            return "float";
+        case ParameterType::Int:
+            return "int";
+    }
+    return "?";
+}
+
 }  // namespace platform

@@ -18,6 +18,9 @@ namespace platform {
 
 enum class ParameterType : std::uint8_t { Trigger, Bool, Float, Int };
 
+// "trigger", "bool", "float" or "int", as the files write them.
+const char* ParameterTypeName(ParameterType type);
+
 struct AnimatorParameter {
     std::string name;
     ParameterType type = ParameterType::Trigger;

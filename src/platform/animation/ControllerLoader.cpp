@@ -30,20 +30,6 @@ std::string Quoted(std::string_view kind, std::string_view name) {
     return fmt::format("{} \"{}\"", kind, name);
 }
 
-const char* TypeName(ParameterType type) {
-    switch (type) {
-        case ParameterType::Trigger:
-            return "trigger";
-        case ParameterType::Bool:
-            return "bool";
-        case ParameterType::Float:
-            return "float";
-        case ParameterType::Int:
-            return "int";
-    }
-    return "?";
-}
-
 // A track path is "." or names separated by single slashes.
 bool IsValidPath(std::string_view path) {
     if (path == ".") return true;
@@ -536,8 +522,8 @@ TransitionCondition ReadCondition(const Reader& r, const AnimatorController& c, 
     if (cond.parameter < 0) r.Fail(pf, Quoted("unknown parameter", name));
     ParameterType actual = c.parameters[static_cast<std::size_t>(cond.parameter)].type;
     if (actual != kind->type) {
-        r.Fail(pf, fmt::format("parameter \"{}\" is a {}, not a {}", name, TypeName(actual),
-                               TypeName(kind->type)));
+        r.Fail(pf, fmt::format("parameter \"{}\" is a {}, not a {}", name, ParameterTypeName(actual),
+                               ParameterTypeName(kind->type)));
     }
     switch (kind->type) {
         case ParameterType::Trigger:
