@@ -49,7 +49,15 @@ class SceneEvent {
         LifeToken life;
         std::function<void(Args...)> callback;
     };
-    std::vector<Listener> listeners_;
+    // Listeners added while an invocation runs wait here, so the list it walks never moves.
+    void Add(Listener listener) const {
+        (invoking_ > 0 ? added_ : listeners_).push_back(std::move(listener));
+    }
+
+    mutable std::vector<Listener> listeners_;
+    mutable std::vector<Listener> added_;
+    mutable int invoking_ = 0;
+    mutable bool clearPending_ = false;
 };
 
 }  // namespace platform
