@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "platform/core/SettingsStore.h"
 #include "queue/ChosenBallPrefab.h"
@@ -9,13 +12,19 @@ namespace {
 
 class ChosenBallPrefabTest : public ::testing::Test {
   protected:
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "qitian-ballset";
+    // One folder per test and process: ctest runs the tests side by side.
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                ("qitian-ballset-" + std::to_string(::getpid()) + "-" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     platform::SettingsStore& store = platform::SettingsStore::Instance();
     void SetUp() override {
         std::filesystem::remove_all(dir);
         store.Open(dir);
     }
-    void TearDown() override { store.Close(); }
+    void TearDown() override {
+        store.Close();
+        std::filesystem::remove_all(dir);
+    }
     // What a fresh start of the game would read.
     std::string StoredAfterRestart() {
         platform::SettingsStore fresh;
