@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "content/ContactSheet.h"
 #include "content/Content.h"
 #include "content/Tuning.h"
 #include "platform/animation/AnimationSystem.h"
@@ -185,6 +186,19 @@ int CheckAssets(const Options& options) {
         fmt::print(stderr, "{}\n", e.ToString());
     if (!errors.empty()) return 2;
     fmt::print("{}: every animation file is sound\n", dir.string());
+    return 0;
+}
+
+int RenderSheet(const Options& options) {
+    content::RegisterContent();
+    platform::ControllerLibrary::Shared().SetDirectory(FindAssetsDir(options) / "animation");
+    if (options.font) platform::Fonts::SetOverride(*options.font);
+    std::string error;
+    if (!content::RenderContactSheet(options.sheet[0], options.sheet[1], error)) {
+        fmt::print(stderr, "qitian: --sheet: {}\n", error);
+        return 2;
+    }
+    fmt::print("{}: contact sheet of {}\n", options.sheet[1], options.sheet[0]);
     return 0;
 }
 

@@ -51,6 +51,9 @@ class App {
 // --check-assets: loads every animation file and reports the first error of each; 0 when all are sound.
 int CheckAssets(const Options& options);
 
+// --sheet CHARACTER FILE.png: every state of the character's animations on one picture.
+int RenderSheet(const Options& options);
+
 // Where the game's data files are: --assets, else beside the executable, else the source tree's.
 std::filesystem::path FindAssetsDir(const Options& options);
 

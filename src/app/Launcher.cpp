@@ -14,9 +14,11 @@ namespace {
 // Options whose features come with later parts of the game.
 int NotAvailableYet(const Options& o) {
     const std::pair<bool, const char*> pending[] = {
-        {o.battle.has_value(), "--battle"}, {o.scene.has_value(), "--scene"},
-        {o.autoplay, "--autoplay"},         {o.summary.has_value(), "--summary"},
-        {!o.sheet.empty(), "--sheet"},      {o.renderSounds.has_value(), "--render-sounds"},
+        {o.battle.has_value(), "--battle"},
+        {o.scene.has_value(), "--scene"},
+        {o.autoplay, "--autoplay"},
+        {o.summary.has_value(), "--summary"},
+        {o.renderSounds.has_value(), "--render-sounds"},
 
     };
     for (const auto& [asked, option] : pending) {
@@ -39,6 +41,7 @@ int RunQitian(int argc, char** argv) {
     if (!parsed.options) return parsed.exitCode;
     if (int code = NotAvailableYet(*parsed.options)) return code;
     if (parsed.options->checkAssets) return CheckAssets(*parsed.options);
+    if (!parsed.options->sheet.empty()) return RenderSheet(*parsed.options);
     App game(std::move(*parsed.options));
     return game.Run();
 }

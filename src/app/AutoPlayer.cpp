@@ -1,0 +1,186 @@
+#include "app/AutoPlayer.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "platform/animation/Animator.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/InputScript.h"
+#include "platform/input/InputSystem.h"
+#include "player/Data.h"
+#include "queue/Spawner.h"
+
+namespace {
+
+constexpr const char* kPaths[] = {
+    "<Keyboard>/a", "<Keyboard>/d", "<Keyboard>/space", "<Keyboard>/h", "<Keyboard>/j", "<Keyboard>/r",
+    "<Keyboard>/u", "<Keyboard>/i", "<Keyboard>/1",     "<Keyboard>/2", "<Keyboard>/3", "<Keyboard>/4",
+    "<Keyboard>/5", "<Keyboard>/6", "<Keyboard>/7",     "<Keyboard>/8", "<Keyboard>/9", "<Keyboard>/0"};
+
+// The boss moves a person learns to read: each begins with a held wind-up.
+bool IsTelegraphedBlow(std::string_view state) {
+    for (std::string_view prefix :
+         {"lightAtk", "heavyAtk", "dashAtk", "distanceAtk", "downAtk", "rotateAtk"}) {
+        if (state.substr(0, prefix.size()) == prefix) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void AutoPlayer::OnCreate() {
+    input_ = platform::InputSystem::Current();
+    if (input_ == nullptr) {
+        platform::Log::Warning("autoplay: no input system; the bot sits still");
+        return;
+    }
+    for (int k = 0; k < kKeyCount; ++k) {
+        std::string error;
+        keys_[k] = platform::ResolveSingleControl(kPaths[k], error);
+        if (!error.empty()) platform::Log::Warning("autoplay: {}: {}", kPaths[k], error);
+    }
+    platform::Log::Info("autoplay: the bot plays the fighter");
+}
+
+void AutoPlayer::OnDisable() {
+    ReleaseAll();
+}
+
+bool AutoPlayer::FindFighters() {
+    if (!player_) {
+        if (platform::Object* p = world().FindWithTag("Player")) {
+            player_ = p;
+            playerData_ = p->GetComponent<Data>();
+        }
+    }
+    if (!boss_) {
+        if (platform::Object* b = world().FindWithTag("Enemy")) {
+            boss_ = b;
+            bossData_ = b->GetComponent<Data>();
+        }
+    }
+    if (!queue_) {
+        if (platform::Object* q = world().FindByName("SkillQueue")) queue_ = q->GetComponent<Spawner>();
+    }
+    return player_ && boss_ && playerData_ && bossData_;
+}
+
+void AutoPlayer::Hold(Key key, bool down) {
+    if (input_ == nullptr || held_[key] == down) return;
+    held_[key] = down;
+    releaseAt_[key] = 0.0;
+    if (down) {
+        input_->Press(keys_[key]);
+    } else {
+        input_->Release(keys_[key]);
+    }
+}
+
+void AutoPlayer::Tap(Key key, float seconds) {
+    if (held_[key]) return;
+    Hold(key, true);
+    releaseAt_[key] = platform::Time::unscaledTime + seconds;
+}
+
+void AutoPlayer::ReleaseExpired() {
+    for (int k = 0; k < kKeyCount; ++k) {
+        if (held_[k] && releaseAt_[k] > 0.0 && platform::Time::unscaledTime >= releaseAt_[k])
+            Hold(Key(k), false);
+    }
+}
+
+void AutoPlayer::ReleaseAll() {
+    for (int k = 0; k < kKeyCount; ++k)
+        Hold(Key(k), false);
+}
+
+int AutoPlayer::BestSlot() const {
+    if (!queue_) return 0;
+    const auto& row = queue_->spawnedChildren;
+    int best = 0, bestRun = 0;
+    for (std::size_t i = 0; i < row.size();) {
+        if (!row[i]) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < row.size() && row[j] && row[j]->tag == row[i]->tag)
+            ++j;
+        const int run = static_cast<int>(j - i);
+        // The technique balls only: the spell balls are kept for when they help.
+        const bool technique = row[i]->tag == "slash" || row[i]->tag == "stand" || row[i]->tag == "jab";
+        if (technique && run > bestRun) {
+            bestRun = run;
+            best = static_cast<int>(i) + 1;
+        }
+        i = j;
+    }
+    return best;
+}
+
+void AutoPlayer::OnFrame() {
+    if (input_ == nullptr) return;
+    ReleaseExpired();
+    if (!FindFighters() || playerData_->currentHealth <= 0.0f || bossData_->currentHealth <= 0.0f) {
+        ReleaseAll();
+        return;
+    }
+    const double now = platform::Time::unscaledTime;
+    const float dx = boss_->transform.position().x - player_->transform.position().x;
+    const float distance = std::fabs(dx);
+
+    // 1. A telegraphed blow in reach: answer it once, while its wind-up lasts.
+    if (auto* anim = boss_->GetComponent<platform::Animator>()) {
+        const platform::AnimatorStateInfo state = anim->GetCurrentState(0);
+        const bool windUp =
+            IsTelegraphedBlow(state.name) && state.WrappedTime() > 0.15f && state.WrappedTime() < 0.45f;
+        if (windUp && distance < 75.0f && state.nameHash != answeredState_ && now - answeredAt_ > 0.5) {
+            answeredState_ = state.nameHash;
+            answeredAt_ = now;
+            if (platform::Random::Value() < defenceRate) {
+                if (platform::Random::Value() < 0.55f) {
+                    Hold(dx > 0 ? kRight : kLeft, false);
+                    Tap(kEvade);
+                } else {
+                    Tap(kFlourish, 0.5f);
+                }
+                return;
+            }
+        }
+        if (!windUp && state.nameHash != answeredState_) answeredState_ = 0;
+        // The immobilize on a heavy wind-up now and then.
+        if (windUp && state.name.substr(0, 5) == "heavy" && distance < 45.0f && now >= nextSpellAt_) {
+            Tap(kSpell1);
+            nextSpellAt_ = now + 12.0;
+            return;
+        }
+    }
+
+    // 2. Low on health and out of reach: drink.
+    if (playerData_->currentHealth < playerData_->maxHealth * 0.35f && distance > 45.0f &&
+        now >= nextDrinkAt_) {
+        Hold(kLeft, false);
+        Hold(kRight, false);
+        Tap(kDrink);
+        nextDrinkAt_ = now + 6.0;
+        return;
+    }
+
+    // 3. Close in, then stand and strike.
+    const bool approach = distance > 26.0f;
+    Hold(kRight, approach && dx > 0);
+    Hold(kLeft, approach && dx < 0);
+    if (distance < 36.0f && now >= nextAttackAt_) {
+        if (const int slot = BestSlot(); slot > 0) {
+            Tap(Key(kSlot1 + slot - 1));
+            nextAttackAt_ = now + 0.45;
+        } else {
+            Tap(kAttack);
+            nextAttackAt_ = now + 0.3;
+        }
+    }
+}
