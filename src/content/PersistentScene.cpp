@@ -1,9 +1,12 @@
 #include "content/Content.h"
+#include "enemy/BossStateScripts.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/render/TitleSplash.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiInputBridge.h"
+#include "player/HurtAnimation.h"
+#include "player/PlayerStateScripts.h"
 #include "shell/CountManager.h"
 
 namespace content {
@@ -24,6 +27,10 @@ void BuildPersistentScene(platform::Scene& /*scene*/) {
 }  // namespace
 
 void RegisterContent() {
+    // The state scripts the animation files name, before any file is read.
+    RegisterPlayerStateScripts();
+    RegisterHurtAnimation();
+    RegisterBossStateScripts();
     platform::SceneRegistry::Register(kPersistentScene, BuildPersistentScene);
 }
 

@@ -12,15 +12,15 @@ namespace content::player_rig {
 // ---- Child objects (track paths, slash-separated from the player's root) ------------------
 // Hit areas, one per technique family. The tag each carries is given beside it; an area with no
 // tag listed is an ordinary hit of a skill technique (it wears the guard down).
-inline constexpr std::string_view kHitLight = "hit/light";        // "lightAttack": the normal chain
-inline constexpr std::string_view kHitFlourish = "hit/flourish";  // "flourish": the flourish sweeps
+inline constexpr std::string_view kHitLight = "hit_light";        // "lightAttack": the normal chain
+inline constexpr std::string_view kHitFlourish = "hit_flourish";  // "flourish": the flourish sweeps
 inline constexpr std::string_view kHitSlash =
-    "hit/slash";  // slash 1-3 balls, slash guards (normalSlashAttack)
-inline constexpr std::string_view kHitStand = "hit/stand";      // stand 1-3 balls, stand guards (standAttack)
-inline constexpr std::string_view kHitJab = "hit/jab";          // jab 1-3 balls, jab guard (jabAttack)
-inline constexpr std::string_view kHitDownAtk = "hit/downATK";  // the air skill attack (downATK)
-inline constexpr std::string_view kHitHeavy = "hit/heavy";      // "heavyAttack": every four-ball technique
-inline constexpr std::string_view kHitDownKick = "hit/downKick";  // "downKick": the air down-kick
+    "hit_slash";  // slash 1-3 balls, slash guards (normalSlashAttack)
+inline constexpr std::string_view kHitStand = "hit_stand";      // stand 1-3 balls, stand guards (standAttack)
+inline constexpr std::string_view kHitJab = "hit_jab";          // jab 1-3 balls, jab guard (jabAttack)
+inline constexpr std::string_view kHitDownAtk = "hit_downATK";  // the air skill attack (downATK)
+inline constexpr std::string_view kHitHeavy = "hit_heavy";      // "heavyAttack": every four-ball technique
+inline constexpr std::string_view kHitDownKick = "hit_downKick";  // "downKick": the air down-kick
 
 // The parry area (tag "parry"), switched on by the flourish clips.
 inline constexpr std::string_view kParry = "parry";

@@ -3,5 +3,7 @@
 #include "platform/animation/StateScriptRegistry.h"
 
 void RegisterHurtAnimation() {
-    platform::StateScriptRegistry::Register<HurtAnimation>(HurtAnimation::kScriptName);
+    if (!platform::StateScriptRegistry::Contains(HurtAnimation::kScriptName)) {
+        platform::StateScriptRegistry::Register<HurtAnimation>(HurtAnimation::kScriptName);
+    }
 }

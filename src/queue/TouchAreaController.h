@@ -1,0 +1,10 @@
+#pragma once
+// A touch area of the battle controls (movement areas, slot buttons, action buttons): open while
+// TouchStatus allows battle touches. See TouchArea.h.
+
+#include "queue/TouchArea.h"
+
+class TouchAreaController : public TouchArea {
+  protected:
+    bool CanTouch() const override;
+};

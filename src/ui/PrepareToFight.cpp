@@ -1,0 +1,64 @@
+#include "ui/PrepareToFight.h"
+
+#include <algorithm>
+
+#include "platform/core/Object.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Image.h"
+#include "shell/EventChannels.h"
+
+namespace {
+
+void Show(const platform::Ref<platform::Image>& image, bool shown) {
+    if (image) image->SetEnabled(shown);
+}
+
+}  // namespace
+
+void PrepareToFight::OnFirstFrame() {
+    StartRoutine(WaitSwitchImage());
+}
+
+void PrepareToFight::SwitchImage(int index) {
+    if (index < 0 || index > 4) return;
+    Show(three, index == 3);
+    Show(two, index == 2);
+    Show(one, index == 1);
+    Show(fight, index == 0);
+    Show(backGround, index != 4);
+}
+
+bool PrepareToFight::PausePanelShown() const {
+    return pausePanel && pausePanel->activeInHierarchy();
+}
+
+platform::Routine PrepareToFight::WaitSwitchImage() {
+    if (UIAudioEvent != nullptr) UIAudioEvent->RaisedEvent(prepareClip);
+    co_await platform::WaitRealSeconds(kSoundLeadSeconds);
+    platform::Time::timeScale = 0.0f;
+    SwitchImage(3);
+    co_await platform::WaitRealSeconds(kPictureSeconds);
+    SwitchImage(2);
+    co_await platform::WaitRealSeconds(kPictureSeconds);
+    SwitchImage(1);
+    co_await platform::WaitRealSeconds(kPictureSeconds);
+    SwitchImage(0);
+    StartRoutine(FadeOut());
+    if (BGMAudioEvent != nullptr) BGMAudioEvent->RaisedEvent(BGM);
+    co_await platform::WaitRealSeconds(kPictureSeconds);
+    SwitchImage(4);
+    // Paused during the countdown: the fight starts once the pause is over, not never.
+    if (PausePanelShown()) co_await platform::WaitWhile([this] { return PausePanelShown(); });
+    platform::Time::timeScale = 1.0f;
+    BeginToFight.Invoke();
+}
+
+platform::Routine PrepareToFight::FadeOut() {
+    float elapsed = 0.0f;
+    while (elapsed < fadeDuration) {
+        const float alpha = 0.5f - 0.5f * std::clamp(elapsed / fadeDuration, 0.0f, 1.0f);
+        if (backGround) backGround->color = platform::Color(0.14f, 0.14f, 0.14f, alpha);
+        elapsed += platform::Time::unscaledDeltaTime;
+        co_await platform::NextFrame();
+    }
+}
