@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include "app/AutoPlayer.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -9,12 +11,15 @@
 
 #include <fmt/format.h>
 
+#include "bosses/GuangZhi_ToughLevel.h"
+#include "content/BattleScene.h"
 #include "content/ContactSheet.h"
 #include "content/Content.h"
 #include "content/Tuning.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/ControllerLibrary.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SettingsStore.h"
@@ -25,6 +30,9 @@
 #include "platform/render/Fonts.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
+#include "player/Character.h"
+#include "shell/Channels.h"
+#include "shell/EventChannels.h"
 
 namespace app {
 namespace {
@@ -65,7 +73,11 @@ bool App::StartPlatform() {
 
     if (!AddSystems()) return false;
     content::RegisterContent();
-    world_.LoadScene(content::kPersistentScene, platform::LoadSceneMode::Single);
+    if (options_.autoplay)
+        world_.CreateObject("AutoPlayer", world_.persistentScene()).AddComponent<AutoPlayer>();
+    world_.LoadScene(content::kPersistentScene, platform::LoadSceneMode::Single)->OnCompleted([this](auto&) {
+        if (options_.battle) StartBattle();
+    });
     return true;
 }
 
@@ -112,6 +124,25 @@ bool App::AddSystems() {
         OnFrameSize(renderer_->frameSize());
     }
     return true;
+}
+
+void App::StartBattle() {
+    const std::string difficulty = options_.difficulty.value_or("xingzhe");
+    auto& table = platform::Assets::Get<GuangZhi_ToughLevel>("guangzhi");
+    if (difficulty == "rusheng") {
+        table.SetToughLevel_rusheng();
+    } else if (difficulty == "qitian") {
+        table.SetToughLevel_qitian();
+    } else {
+        table.SetToughLevel_xingzhe();
+    }
+    world_.LoadScene(content::kGuangZhiScene, platform::LoadSceneMode::Additive)->OnCompleted([](auto&) {
+        channels::afterLoaded.Get().RaisedEvent();
+        channels::newGame.Get().RaisedEvent();
+        if (auto* player = platform::World::Current().FindWithTag("Player")) {
+            if (auto* character = player->GetComponent<Character>()) character->GameBegin();
+        }
+    });
 }
 
 void App::OnFrameSize(platform::Vec2 pixels) {

@@ -31,6 +31,7 @@ class App {
   private:
     bool StartPlatform();
     bool AddSystems();
+    void StartBattle();
     void AfterFrame();
     void PumpEvents();
     void OnFrameSize(platform::Vec2 pixels);

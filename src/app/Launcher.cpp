@@ -14,9 +14,9 @@ namespace {
 // Options whose features come with later parts of the game.
 int NotAvailableYet(const Options& o) {
     const std::pair<bool, const char*> pending[] = {
-        {o.battle.has_value(), "--battle"},
+        {o.battle.has_value() && *o.battle != "guangzhi", "--battle tiger and --battle dasheng"},
         {o.scene.has_value(), "--scene"},
-        {o.autoplay, "--autoplay"},
+
         {o.summary.has_value(), "--summary"},
         {o.renderSounds.has_value(), "--render-sounds"},
 

@@ -1,5 +1,7 @@
 #include "content/Arena.h"
 
+#include "content/PhysicsLayers.h"
+
 #include <cmath>
 #include <vector>
 
@@ -45,6 +47,7 @@ Object& Layer(const char* name, float depth, int sortingOrder) {
 
 Object& Solid(const char* name, Vec2 center, Vec2 size, bool trigger = false) {
     Object& o = platform::World::Current().CreateObject(name);
+    o.layer = kGroundLayer;
     o.transform.localPosition = center;
     auto& box = o.AddComponent<platform::BoxCollider>();
     box.size = size;

@@ -1,3 +1,4 @@
+#include "content/BattleScene.h"
 #include "content/Content.h"
 #include "enemy/BossStateScripts.h"
 #include "platform/core/Scene.h"
@@ -32,6 +33,7 @@ void RegisterContent() {
     RegisterHurtAnimation();
     RegisterBossStateScripts();
     platform::SceneRegistry::Register(kPersistentScene, BuildPersistentScene);
+    RegisterGuangZhiScene();
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 //
 // The scene then connects the player to the rest of the battle with WirePlayer().
 
+#include "content/PhysicsLayers.h"
 #include "content/PlayerTuning.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Layers.h"
@@ -18,11 +19,6 @@ class FashuSkill;
 class Spawner;
 
 namespace content {
-
-// The physics layers the player's prefab assumes until the battle scenes fix a table of their own:
-// the arena's ground and walls, and the fighters.
-inline constexpr int kGroundLayer = 6;
-inline constexpr int kFighterLayer = 8;
 
 struct PlayerPrefabOptions {
     platform::Vec2 position{-60.0f, 0.0f};

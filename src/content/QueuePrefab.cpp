@@ -64,14 +64,14 @@ Object& SpawnPoint(Object& row, float x) {
 
 Spawner& BuildKeyboardQueue(Object& canvas, SkillQueueUser* character) {
     constexpr int kSlots = 10;
-    Object& row = Row(canvas, "SkillQueue", {0.5f, 1.0f}, {0.0f, -150.0f}, kSlots);
+    Object& row = Row(canvas, "SkillQueue", {0.5f, 1.0f}, {0.0f, -100.0f}, kSlots);
     const float first = -kSlotSpacing * (kSlots - 1) * 0.5f;
     Object& point = SpawnPoint(row, first);
     // The slot keys under the row: 1 .. 9, then 0 for the tenth.
     for (int i = 0; i < kSlots; ++i) {
         Object& label = row.CreateChild("slotKey" + std::to_string(i + 1));
         label.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {60, 44},
-                                                  {first + kSlotSpacing * static_cast<float>(i), 68.0f});
+                                                  {first + kSlotSpacing * static_cast<float>(i), 62.0f});
         platform::Text& text = label.AddComponent<platform::Text>();
         text.text = std::to_string((i + 1) % 10);
         text.fontSize = 34.0f;

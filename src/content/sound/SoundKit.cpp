@@ -1,0 +1,191 @@
+#include "content/sound/SoundKit.h"
+
+#include "audio/AudioManager.h"
+#include "audio/EnemyAudio.h"
+#include "audio/MasterAudioManager.h"
+#include "audio/PlayerAudio.h"
+#include "audio/TigerPioneerAudio.h"
+#include "audio/UIAudio.h"
+#include "content/sound/SoundLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "shell/Channels.h"
+
+namespace content::sound {
+
+namespace {
+
+const char* Prefix(BossSound boss) {
+    switch (boss) {
+        case BossSound::GuangZhi:
+            return "guangzhi";
+        case BossSound::TigerPioneer:
+            return "tiger";
+        case BossSound::DaSheng:
+            break;
+    }
+    return "dasheng";
+}
+
+platform::AudioClip BossClip(BossSound boss, const char* what) {
+    return SoundClip(std::string(Prefix(boss)) + "_" + what);
+}
+
+platform::AudioSource& AddLine(platform::Object& parent, const char* name) {
+    platform::Object& child = parent.world().CreateObject(name);
+    child.SetParent(&parent);
+    platform::AudioSource& line = child.AddComponent<platform::AudioSource>();
+    line.loop = false;
+    return line;
+}
+
+}  // namespace
+
+platform::AudioClip BattleMusic(BossSound boss) {
+    return SoundClip(std::string("battle_theme_") + Prefix(boss));
+}
+
+platform::AudioClip GetReadyClip() {
+    return SoundClip("battle_get_ready");
+}
+
+platform::AudioClip DefeatClip() {
+    return SoundClip("battle_defeat_gong");
+}
+
+platform::AudioClip VictoryJingleClip() {
+    return SoundClip("battle_victory_jingle");
+}
+
+AudioManager& AddAudioManager(platform::Object& object, BossSound boss) {
+    AudioManager& m = object.AddComponent<AudioManager>();
+    m.playerFXEvent = &channels::playerFX.Get();
+    m.enemyFXEvent = &channels::enemyFX.Get();
+    m.enemyVoiceAudioEvent = &channels::enemyVoice.Get();
+    m.playerVoiceAudioEvent = &channels::playerVoice.Get();
+    m.UIFXEvent = &channels::UIFX.Get();
+    m.BGMEvent = &channels::BGM.Get();
+    m.volumeEvent = &channels::volume.Get();
+    m.pauseEvent = &channels::pause.Get();
+    m.syncVolumeEvent = &channels::syncVolume.Get();
+    platform::AudioSource& music = AddLine(object, "BGM");
+    // The music loop starts the theme over itself; the line never loops on its own.
+    music.clip = BattleMusic(boss);
+    music.volume = AudioManager::kMusicFullVolume;
+    m.BGMSource = &music;
+    m.PlayerFXSource = &AddLine(object, "PlayerFX");
+    m.EnemyFXSource = &AddLine(object, "EnemyFX");
+    m.PlayerVoiceFXSource = &AddLine(object, "PlayerVoice");
+    m.EnemyVoiceFXSource = &AddLine(object, "EnemyVoice");
+    m.UIFXSource = &AddLine(object, "UIFX");
+    return m;
+}
+
+MasterAudioManager& AddMasterAudioManager(platform::Object& object) {
+    MasterAudioManager& m = object.AddComponent<MasterAudioManager>();
+    m.UIFXSource = &AddLine(object, "UIFX");
+    m.syncVolumeEvent = &channels::syncVolume.Get();
+    m.settingEvent = &channels::settingsOpened.Get();
+    m.volumeEvent = &channels::volume.Get();
+    m.UIFXEvent = &channels::UIFX.Get();
+    return m;
+}
+
+void WirePlayerAudio(PlayerAudio& audio) {
+    audio.enemyAudioEvent = &channels::enemyFX.Get();
+    audio.playerAudioEvent = &channels::playerFX.Get();
+    audio.enemyVoiceAudioEvent = &channels::enemyVoice.Get();
+    audio.playerVoiceAudioEvent = &channels::playerVoice.Get();
+    audio.uiAudioEvent = &channels::UIFX.Get();
+    audio.multi_attack = SoundClip("staff_multi_surge");
+    // Light, the jab's thrust (the single-ball jab cue), heavy.
+    audio.tr_voice_attack = {SoundClip("staff_whoosh_light"), SoundClip("staff_thrust"),
+                             SoundClip("staff_whoosh_medium"), SoundClip("staff_whoosh_heavy")};
+    audio.tr_parry = SoundClip("staff_parry_ring");
+    audio.tr_perfect_dodge = SoundClip("perfect_dodge_shimmer");
+    audio.tr_appel = SoundClip("appel_step");
+    audio.tr_jumpup = SoundClip("jump_up");
+    audio.tr_jumpdown = SoundClip("jump_landing");
+    audio.tr_fashu_tttb_success = SoundClip("rock_solid_absorb");
+    audio.tr_drink = SoundClip("drink_gourd");
+    audio.tr_voice_hurt = SoundClip("player_voice_hurt");
+    audio.tr_voice_behit1 = SoundClip("player_struck");
+    audio.tr_die = SoundClip("player_voice_death");
+}
+
+void WireEnemyAudio(EnemyAudio& audio, BossSound boss) {
+    audio.enemyAudioEvent = &channels::enemyFX.Get();
+    audio.enemyVoiceAudioEvent = &channels::enemyVoice.Get();
+    audio.playerVoiceAudioEvent = &channels::playerVoice.Get();
+    audio.playerAudioEvent = &channels::playerFX.Get();
+    audio.uiAudioEvent = &channels::UIFX.Get();
+    audio.dodge = SoundClip("boss_dodge");
+    // The staff on the boss: wood on flesh, and on DaSheng's stone body wood on stone.
+    const char* impact = boss == BossSound::DaSheng ? "wood_on_stone_" : "wood_on_flesh_";
+    audio.behit.clear();
+    for (int i = 1; i <= 3; ++i)
+        audio.behit.push_back(SoundClip(std::string(impact) + std::to_string(i)));
+    audio.dead = BossClip(boss, "voice_death");
+    audio.behit_voice = {BossClip(boss, "voice_hurt_1"), BossClip(boss, "voice_hurt_2"),
+                         BossClip(boss, "voice_hurt_3")};
+    const char* cast = boss == BossSound::GuangZhi       ? "fire_burst"
+                       : boss == BossSound::TigerPioneer ? "roaring_gust"
+                                                         : "stone_grind";
+    audio.fashu = {BossClip(boss, cast)};
+    audio.fashu_tttb_success = SoundClip("rock_solid_repel");
+    audio.fashu_dss_hit = SoundClip("immobilize_hit");
+    audio.fashu_dss_continue = SoundClip("immobilize_hold");
+    audio.fashu_dss_break = SoundClip("immobilize_break");
+    audio.self_die = SoundClip("boss_collapse");
+    audio.player_die = {BossClip(boss, "line_player_down_1"), BossClip(boss, "line_player_down_2")};
+    // Never the same impact or voice twice running.
+    audio.maxNonRepeat = 1;
+}
+
+void WireTigerPioneerAudio(TigerPioneerAudio& audio) {
+    WireEnemyAudio(audio, BossSound::TigerPioneer);
+    audio.evade1 = SoundClip("tiger_evade1");
+    audio.evade2 = SoundClip("tiger_evade2");
+    audio.water_splash_light_1 = SoundClip("tiger_water_splash_light_1");
+    audio.water_splash_light_2 = SoundClip("tiger_water_splash_light_2");
+    audio.body_fall = SoundClip("tiger_body_fall");
+    audio.water_splash_boom_1 = SoundClip("tiger_water_splash_boom_1");
+    audio.water_splash_boom_baozha_2 = SoundClip("tiger_water_splash_boom_baozha_2");
+    audio.xiaza_pengzhuang_1 = SoundClip("tiger_xiaza_pengzhuang_1");
+    audio.xiaza_pengzhuang_2 = SoundClip("tiger_xiaza_pengzhuang_2");
+    audio.zhongquan_1 = SoundClip("tiger_zhongquan_1");
+    audio.zhongquan_2 = SoundClip("tiger_zhongquan_2");
+    audio.zhongquan_hit_3 = SoundClip("tiger_zhongquan_hit_3");
+    audio.sword_bachu = SoundClip("tiger_sword_bachu");
+    audio.badao_duanyezhan_1 = SoundClip("tiger_badao_duanyezhan_1");
+    audio.badao_duanyezhan_2 = SoundClip("tiger_badao_duanyezhan_2");
+    audio.badaozhan_hit_1 = SoundClip("tiger_badaozhan_hit_1");
+    audio.badaozhan_hit_2 = SoundClip("tiger_badaozhan_hit_2");
+    audio.voice_short_hurt = SoundClip("tiger_voice_short_hurt");
+    audio.voice_light_attack_1 = SoundClip("tiger_voice_light_attack_1");
+    audio.voice_light_attack_2 = SoundClip("tiger_voice_light_attack_2");
+    audio.voice_light_attack_3 = SoundClip("tiger_voice_light_attack_3");
+    audio.voice_light_attack_4 = SoundClip("tiger_voice_light_attack_4");
+    audio.voice_light_attack_end_1 = SoundClip("tiger_voice_light_attack_end_1");
+    audio.voice_light_attack_end_2 = SoundClip("tiger_voice_light_attack_end_2");
+    audio.voice_heavy_attack_1 = SoundClip("tiger_voice_heavy_attack_1");
+    audio.voice_heavy_attack_2 = SoundClip("tiger_voice_heavy_attack_2");
+    audio.voice_heavy_attack_3 = SoundClip("tiger_voice_heavy_attack_3");
+    audio.voice_kick_1 = SoundClip("tiger_voice_kick_1");
+    audio.voice_kick_2 = SoundClip("tiger_voice_kick_2");
+    audio.voice_kick_3 = SoundClip("tiger_voice_kick_3");
+    audio.voice_hook_punch = SoundClip("tiger_voice_hook_punch");
+    audio.voice_long_attack_zhongquan_after_solidStone =
+        SoundClip("tiger_voice_long_attack_zhongquan_after_solidStone");
+    audio.dialogue_mid_hurt = SoundClip("tiger_dialogue_mid_hurt");
+    audio.dialogue_mock_battle_lose = SoundClip("tiger_dialogue_mock_battle_lose");
+}
+
+void WireUIAudio(UIAudio& audio) {
+    audio.audioEvent = &channels::UIFX.Get();
+    audio.battle_win = VictoryJingleClip();
+    audio.comfirm = SoundClip("ui_confirm");
+}
+
+}  // namespace content::sound
