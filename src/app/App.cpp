@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AutoPlayer.h"
+#include "app/BattleReferee.h"
 
 #include <SDL.h>
 
@@ -15,7 +16,9 @@
 #include "content/BattleScene.h"
 #include "content/ContactSheet.h"
 #include "content/Content.h"
+#include "content/Scenes.h"
 #include "content/Tuning.h"
+#include "content/sound/SoundLibrary.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/ControllerLibrary.h"
 #include "platform/audio/AudioSystem.h"
@@ -33,6 +36,8 @@
 #include "player/Character.h"
 #include "shell/Channels.h"
 #include "shell/EventChannels.h"
+#include "ui/Boss.h"
+#include "ui/CombatRecord.h"
 
 namespace app {
 namespace {
@@ -75,9 +80,17 @@ bool App::StartPlatform() {
     content::RegisterContent();
     if (options_.autoplay)
         world_.CreateObject("AutoPlayer", world_.persistentScene()).AddComponent<AutoPlayer>();
-    world_.LoadScene(content::kPersistentScene, platform::LoadSceneMode::Single)->OnCompleted([this](auto&) {
-        if (options_.battle) StartBattle();
-    });
+    if (options_.battle) {
+        auto& referee =
+            world_.CreateObject("BattleReferee", world_.persistentScene()).AddComponent<BattleReferee>();
+        referee.boss = *options_.battle;
+        referee.difficulty = options_.difficulty.value_or("xingzhe");
+        referee.seed = seed;
+        // Headless, the run ends once the end sequence has played.
+        referee.quitDelay = options_.headless ? 8.0f : 0.0f;
+        referee_ = &referee;
+    }
+    world_.LoadScene(content::kStartupScene, platform::LoadSceneMode::Single);
     return true;
 }
 
@@ -127,22 +140,24 @@ bool App::AddSystems() {
 }
 
 void App::StartBattle() {
+    // As the menu's long press does: the difficulty into the boss's table, boss and difficulty into
+    // the combat record, then the scene through the load-request channel.
     const std::string difficulty = options_.difficulty.value_or("xingzhe");
     auto& table = platform::Assets::Get<GuangZhi_ToughLevel>("guangzhi");
+    auto& record = platform::Assets::Get<CombatRecord>("CombatRecord");
+    record.Set_Bossname(BossIndex(Boss::GuangZhi));
     if (difficulty == "rusheng") {
         table.SetToughLevel_rusheng();
+        record.SetDifficulty_rusheng();
     } else if (difficulty == "qitian") {
         table.SetToughLevel_qitian();
+        record.SetDifficulty_qitian();
     } else {
         table.SetToughLevel_xingzhe();
+        record.SetDifficulty_xingzhe();
     }
-    world_.LoadScene(content::kGuangZhiScene, platform::LoadSceneMode::Additive)->OnCompleted([](auto&) {
-        channels::afterLoaded.Get().RaisedEvent();
-        channels::newGame.Get().RaisedEvent();
-        if (auto* player = platform::World::Current().FindWithTag("Player")) {
-            if (auto* character = player->GetComponent<Character>()) character->GameBegin();
-        }
-    });
+    channels::loadRequest.Get().RaiseLoadRequestEvent(&content::GuangZhiSceneDescriptor(), true);
+    battleRequested_ = true;
 }
 
 void App::OnFrameSize(platform::Vec2 pixels) {
@@ -164,6 +179,9 @@ void App::PumpEvents() {
 }
 
 void App::AfterFrame() {
+    // The battle is requested once the persistent scene (and with it the loader) is up.
+    if (options_.battle && !battleRequested_ && world_.FindScene(content::kPersistentScene) != nullptr)
+        StartBattle();
     if (!options_.screenshot || screenshotTaken_ || renderer_ == nullptr) return;
     if (options_.screenshotAt && platform::Time::unscaledTime + 1e-9 >= *options_.screenshotAt)
         TakeScreenshot();
@@ -183,8 +201,10 @@ bool App::TimeIsUp() const {
 }
 
 void App::RunHeadless() {
-    while (!world_.quitRequested() && !TimeIsUp() && !interrupted)
+    while (!world_.quitRequested() && !TimeIsUp() && !interrupted) {
         world_.Step(options_.fixedDt);
+        AfterFrame();
+    }
 }
 
 void App::RunWindowed() {
@@ -233,6 +253,16 @@ int RenderSheet(const Options& options) {
     return 0;
 }
 
+int RenderSoundFiles(const Options& options) {
+    std::string error;
+    if (!content::sound::RenderSounds(*options.renderSounds, error)) {
+        fmt::print(stderr, "qitian: --render-sounds: {}\n", error);
+        return 2;
+    }
+    fmt::print("{}: every sound of the game, as WAV files\n", *options.renderSounds);
+    return 0;
+}
+
 int App::Run() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -242,11 +272,19 @@ int App::Run() {
     } else {
         RunWindowed();
     }
+    bool summaryFailed = false;
+    if (options_.summary) {
+        if (referee_ != nullptr) {
+            summaryFailed = !referee_->WriteSummary(*options_.summary);
+        } else {
+            platform::Log::Warning("--summary: no battle ran, nothing to write");
+        }
+    }
     // Without --screenshot-at (or when the run ended first), the last frame is the one saved.
     if (options_.screenshot && !screenshotTaken_ && renderer_ != nullptr) TakeScreenshot();
     world_.DestroyEverything();
     platform::SettingsStore::Instance().Save();
-    return screenshotFailed_ ? 1 : 0;
+    return screenshotFailed_ || summaryFailed ? 1 : 0;
 }
 
 }  // namespace app

@@ -9,6 +9,8 @@
 
 #include "platform/ui/PointerInput.h"
 
+class BattleReferee;
+
 namespace platform {
 class RenderSystem;
 class InputSystem;
@@ -44,8 +46,10 @@ class App {
     platform::World world_;
     platform::RenderSystem* renderer_ = nullptr;
     platform::InputSystem* input_ = nullptr;
+    BattleReferee* referee_ = nullptr;
     platform::PointerInput pointers_;
     bool screenshotTaken_ = false;
+    bool battleRequested_ = false;
     bool screenshotFailed_ = false;
 };
 
@@ -54,6 +58,9 @@ int CheckAssets(const Options& options);
 
 // --sheet CHARACTER FILE.png: every state of the character's animations on one picture.
 int RenderSheet(const Options& options);
+
+// --render-sounds DIR: writes every clip of the game as a WAV file.
+int RenderSoundFiles(const Options& options);
 
 // Where the game's data files are: --assets, else beside the executable, else the source tree's.
 std::filesystem::path FindAssetsDir(const Options& options);

@@ -64,7 +64,14 @@ bool AutoPlayer::FindFighters() {
         }
     }
     if (!queue_) {
-        if (platform::Object* q = world().FindByName("SkillQueue")) queue_ = q->GetComponent<Spawner>();
+        // The row the slot keys ask: the one on screen.
+        for (const char* name : {"SkillQueueTouch", "SkillQueue"}) {
+            platform::Object* q = world().FindByName(name);
+            if (q != nullptr && q->activeInHierarchy()) {
+                queue_ = q->GetComponent<Spawner>();
+                break;
+            }
+        }
     }
     return player_ && boss_ && playerData_ && bossData_;
 }

@@ -17,9 +17,6 @@ int NotAvailableYet(const Options& o) {
         {o.battle.has_value() && *o.battle != "guangzhi", "--battle tiger and --battle dasheng"},
         {o.scene.has_value(), "--scene"},
 
-        {o.summary.has_value(), "--summary"},
-        {o.renderSounds.has_value(), "--render-sounds"},
-
     };
     for (const auto& [asked, option] : pending) {
         if (!asked) continue;
@@ -42,6 +39,7 @@ int RunQitian(int argc, char** argv) {
     if (int code = NotAvailableYet(*parsed.options)) return code;
     if (parsed.options->checkAssets) return CheckAssets(*parsed.options);
     if (!parsed.options->sheet.empty()) return RenderSheet(*parsed.options);
+    if (parsed.options->renderSounds) return RenderSoundFiles(*parsed.options);
     App game(std::move(*parsed.options));
     return game.Run();
 }

@@ -115,11 +115,14 @@ void BuildArena(const ArenaPalette& p) {
     Solid("wallLeft", {-kWallX - 5, 80}, {10, 200});
     Solid("wallRight", {kWallX + 5, 80}, {10, 200});
     // The camera stays inside this box.
-    Solid("cameraBounds", {0, 55}, {kWallX * 2 + 24, 150}, true).tag = "Bounce";
+    Object& bounds = Solid("cameraBounds", {0, 55}, {kWallX * 2 + 24, 150}, true);
+    bounds.tag = "Bounce";
+    bounds.layer = kArenaBoundsLayer;
     // Beyond the walls: a fighter that gets there has left the arena.
     for (float side : {-1.0f, 1.0f}) {
         Object& out = Solid("outside", {side * (kWallX + 60), 60}, {100, 300}, true);
         out.tag = "Outside";
+        out.layer = kArenaBoundsLayer;
     }
 }
 

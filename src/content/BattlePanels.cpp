@@ -35,7 +35,8 @@ using namespace hud;
 constexpr int kInkSize = 512;
 
 float Hash(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u + static_cast<std::uint32_t>(y) * 668265263u +
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
+                      static_cast<std::uint32_t>(y) * 668265263u +
                       static_cast<std::uint32_t>(seed) * 2147483647u;
     h = (h ^ (h >> 13)) * 1274126177u;
     h ^= h >> 16;
@@ -101,10 +102,10 @@ std::vector<float> Dilate(const std::vector<float>& in, int radius) {
 }
 
 struct InkStyle {
-    Color ink;                       // the strokes
-    Color outline = kInk;            // the rim around them
+    Color ink;             // the strokes
+    Color outline = kInk;  // the rim around them
     int outlineRadius = 7;
-    bool splash = false;             // a paper-coloured splash behind
+    bool splash = false;  // a paper-coloured splash behind
     Color splashColor = kCream;
     int seed = 1;
 };
@@ -128,12 +129,17 @@ std::shared_ptr<platform::Sprite> InkPicture(const std::string& glyph, int pixel
                 // A rough disc: its radius wobbles with the angle, its edge breaks into bristles.
                 const float dx = static_cast<float>(x) - c, dy = static_cast<float>(y) - c;
                 const float angle = std::atan2(dy, dx);
-                const float radius = kInkSize * 0.44f *
-                                     (1.0f + 0.05f * std::sin(3 * angle + 1.3f) + 0.035f * std::sin(7 * angle + 0.4f) +
-                                      0.02f * std::sin(15 * angle + 2.0f));
+                const float radius =
+                    kInkSize * 0.44f *
+                    (1.0f + 0.05f * std::sin(3 * angle + 1.3f) + 0.035f * std::sin(7 * angle + 0.4f) +
+                     0.02f * std::sin(15 * angle + 2.0f));
                 const float r = std::sqrt(dx * dx + dy * dy) / radius;
                 float a = std::clamp((1.0f - r) * 18.0f, 0.0f, 1.0f);
-                if (r > 0.82f) a *= Noise(static_cast<float>(x) * 0.4f, static_cast<float>(y) * 0.4f, 6.0f, style.seed) > 0.35f ? 1.0f : 0.25f;
+                if (r > 0.82f)
+                    a *= Noise(static_cast<float>(x) * 0.4f, static_cast<float>(y) * 0.4f, 6.0f, style.seed) >
+                                 0.35f
+                             ? 1.0f
+                             : 0.25f;
                 a *= 0.80f + 0.2f * Streak(x, y, style.seed + 3);
                 Color s = style.splashColor;
                 s.a *= a;
@@ -176,15 +182,23 @@ struct GuideRow {
 };
 
 constexpr GuideRow kKeyboardRows[] = {
-    {"移动", "A / D 或 ← / →"}, {"奔跑", "Shift"},       {"跳跃", "W"},         {"闪避", "空格"},
-    {"垫步", "S"},               {"普通攻击", "J"},       {"棍花 / 格挡", "按住 H"}, {"技能球", "1 – 9、0"},
-    {"定身法 / 磐石法", "U / I"}, {"饮酒", "R"},         {"暂停", "P"},
+    {"移动", "A / D 或 ← / →"},
+    {"奔跑", "Shift"},
+    {"跳跃", "W"},
+    {"闪避", "空格"},
+    {"垫步", "S"},
+    {"普通攻击", "J"},
+    {"棍花 / 格挡", "按住 H"},
+    {"技能球", "1 – 9、0"},
+    {"定身法 / 磐石法", "U / I"},
+    {"饮酒", "R"},
+    {"暂停", "P"},
 };
 
 constexpr GuideRow kGamepadRows[] = {
-    {"移动", "左摇杆"},       {"奔跑", "右肩键 RB"},       {"跳跃", "南键 A"},
-    {"闪避", "东键 B"},       {"普通攻击", "西键 X"},      {"垫步", "北键 Y"},
-    {"饮酒", "左肩键 LB"},    {"定身法", "右扳机 RT + 西键"}, {"磐石法", "右扳机 RT + 北键"},
+    {"移动", "左摇杆"},    {"奔跑", "右肩键 RB"},          {"跳跃", "南键 A"},
+    {"闪避", "东键 B"},    {"普通攻击", "西键 X"},         {"垫步", "北键 Y"},
+    {"饮酒", "左肩键 LB"}, {"定身法", "右扳机 RT + 西键"}, {"磐石法", "右扳机 RT + 北键"},
     {"暂停", "开始键"},
 };
 
@@ -197,8 +211,10 @@ void GuideTable(Object& panel, const std::string& name, const std::string& title
     Paint(rule, kGold);
     for (std::size_t i = 0; i < N; ++i) {
         const float y = kTop + 80 + kRowHeight * static_cast<float>(i);
-        if (i % 2 == 0) Paint(Box(panel, name + "Band" + std::to_string(i), {0.5f, 0.5f}, {kWidth, kRowHeight}, {centreX, y}),
-                              Color::Hex(0xFFFFFF, 0.05f));
+        if (i % 2 == 0)
+            Paint(Box(panel, name + "Band" + std::to_string(i), {0.5f, 0.5f}, {kWidth, kRowHeight},
+                      {centreX, y}),
+                  Color::Hex(0xFFFFFF, 0.05f));
         Write(Box(panel, name + "Action" + std::to_string(i), {0.5f, 0.5f}, {300, kRowHeight},
                   {centreX - kWidth * 0.5f + 170, y}),
               rows[i].action, kBodyText, kCream, platform::TextAnchor::MiddleLeft);
@@ -217,18 +233,18 @@ platform::Text& StatRow(Object& panel, const std::string& name, const std::strin
 }
 
 EndPanel EndPanelWith(Object& canvas, const std::string& name, const std::string& title, Color titleColor,
-                      const std::string& line) {
+                      const std::string& line, float centreY) {
     EndPanel end;
-    Object& panel = Panel(canvas, name, {0.5f, 0.5f}, {760, 560}, {0, 40});
+    Object& panel = Panel(canvas, name, {0.5f, 0.5f}, {920, 400}, {0, centreY});
     end.panel = &panel;
     end.group = &panel.AddComponent<platform::CanvasGroup>();
     end.group->alpha = 0.0f;
     end.group->interactable = false;
     end.group->blocksRaycasts = false;
-    Write(Box(panel, "title", {0.5f, 0.0f}, {700, 130}, {0, 110}), title, 110.0f, titleColor);
-    Write(Box(panel, "line", {0.5f, 0.0f}, {700, 56}, {0, 215}), line, kBodyText, kCream);
-    end.restart = &LabelButton(panel, "restart", "重新开始", {0.5f, 0.0f}, {0, 330});
-    end.quit = &LabelButton(panel, "quit", "退出", {0.5f, 0.0f}, {0, 450});
+    Write(Box(panel, "title", {0.5f, 0.0f}, {860, 110}, {0, 80}), title, 96.0f, titleColor);
+    Write(Box(panel, "line", {0.5f, 0.0f}, {860, 56}, {0, 170}), line, kBodyText, kCream);
+    end.restart = &LabelButton(panel, "restart", "重新开始", {0.5f, 0.0f}, {-215, 300}, {390, 92});
+    end.quit = &LabelButton(panel, "quit", "退出", {0.5f, 0.0f}, {215, 300}, {390, 92});
     panel.SetActive(false);
     return end;
 }
@@ -296,15 +312,20 @@ PrepareToFight& BuildCountdown(Object& canvas) {
     Object& backdrop = Fill(root, "backGround");
     countdown.backGround = &Paint(backdrop, Color{0.14f, 0.14f, 0.14f, 0.5f});
     countdown.backGround->SetEnabled(false);
-    InkStyle number{.ink = kInk, .outline = kCream, .outlineRadius = 3, .splash = true, .splashColor = kCream};
+    InkStyle number{
+        .ink = kInk, .outline = kCream, .outlineRadius = 3, .splash = true, .splashColor = kCream};
     number.seed = 3;
     countdown.three = &PictureImage(root, "three", 520, {0, -40}, InkPicture("3", 300, number));
     number.seed = 2;
     countdown.two = &PictureImage(root, "two", 520, {0, -40}, InkPicture("2", 300, number));
     number.seed = 1;
     countdown.one = &PictureImage(root, "one", 520, {0, -40}, InkPicture("1", 300, number));
-    InkStyle banner{.ink = kVermilion, .outline = kInk, .outlineRadius = 6, .splash = true,
-                    .splashColor = kCream, .seed = 9};
+    InkStyle banner{.ink = kVermilion,
+                    .outline = kInk,
+                    .outlineRadius = 6,
+                    .splash = true,
+                    .splashColor = kCream,
+                    .seed = 9};
     countdown.fight = &PictureImage(root, "fight", 640, {0, -40}, InkPicture("战", 320, banner));
     return countdown;
 }
@@ -332,16 +353,17 @@ BattleWinFont& BuildVictoryCharacters(Object& canvas, const std::string& bossNam
 BattleLoseEffect& BuildDefeatEffect(Object& canvas) {
     Object& root = Fill(canvas, "DefeatEffect");
     BattleLoseEffect& lose = root.AddComponent<BattleLoseEffect>();
-    lose.fadePanel = &Paint(Fill(root, "fadePanel"), Color{0, 0, 0, 0}, platform::ImageShape::Rectangle, true);
+    lose.fadePanel =
+        &Paint(Fill(root, "fadePanel"), Color{0, 0, 0, 0}, platform::ImageShape::Rectangle, true);
     lose.fadePanel->SetEnabled(false);
     const InkStyle red{.ink = kVermilion, .outline = Color::Hex(0x2A0C08), .outlineRadius = 8, .seed = 11};
-    lose.gameOverImage = &PictureImage(root, "gameOverImage", 560, {0, -200}, InkPicture("败", 420, red));
+    lose.gameOverImage = &PictureImage(root, "gameOverImage", 440, {0, -250}, InkPicture("败", 420, red));
     return lose;
 }
 
 ResultPanel BuildResultPanel(Object& canvas) {
     ResultPanel result;
-    Object& panel = Panel(canvas, "ResultPanel", {0.5f, 0.5f}, {820, 960});
+    Object& panel = Panel(canvas, "ResultPanel", {0.5f, 0.5f}, {820, 960}, {}, Color::Hex(0x121110, 0.9f));
     result.panel = &panel;
     Write(Box(panel, "title", {0.5f, 0.0f}, {760, 90}, {0, 70}), "战斗统计", kTitleSize, kGoldBright);
     Paint(Box(panel, "rule", {0.5f, 0.0f}, {700, 2}, {0, 122}), kGold);
@@ -377,11 +399,11 @@ ResultPanel BuildResultPanel(Object& canvas) {
 }
 
 EndPanel BuildWinPanel(Object& canvas, const std::string& bossName) {
-    return EndPanelWith(canvas, "WinPanel", "得胜", kGoldBright, "击败 " + bossName);
+    return EndPanelWith(canvas, "WinPanel", "得胜", kGoldBright, "击败 " + bossName, 0.0f);
 }
 
 EndPanel BuildLosePanel(Object& canvas, const std::string& bossName) {
-    return EndPanelWith(canvas, "LosePanel", "败北", kVermilion, "败于 " + bossName + " 之手");
+    return EndPanelWith(canvas, "LosePanel", "败北", kVermilion, "败于 " + bossName + " 之手", 270.0f);
 }
 
 }  // namespace content

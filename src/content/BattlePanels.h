@@ -56,9 +56,9 @@ struct ResultPanel {
     platform::Text* perfectDodgeCount = nullptr;
     platform::Text* parryCount = nullptr;
     platform::Text* fourBallCount = nullptr;
-    platform::Text* time = nullptr;          // the battle time ("mm:ss:mmm")
-    platform::Object* newRecord = nullptr;   // "新纪录", shown by the battle timer on a new best
-    Record* record = nullptr;                // the record block: writes the difficulty when shown
+    platform::Text* time = nullptr;         // the battle time ("mm:ss:mmm")
+    platform::Object* newRecord = nullptr;  // "新纪录", shown by the battle timer on a new best
+    Record* record = nullptr;               // the record block: writes the difficulty when shown
 };
 
 // The win or the lose panel: a title, the boss and two buttons, under a canvas group that starts

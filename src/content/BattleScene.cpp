@@ -1,19 +1,48 @@
 #include "content/BattleScene.h"
 
+#include "audio/AudioManager.h"
+#include "audio/EnemyAudio.h"
+#include "audio/PlayerAudio.h"
+#include "audio/UIAudio.h"
+#include "content/BattleHud.h"
+#include "content/PhysicsLayers.h"
 #include "content/PlayerPrefab.h"
-#include "content/QueuePrefab.h"
+#include "content/Scenes.h"
+#include "content/sound/SoundKit.h"
 #include "enemy/BossController.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/CameraRig.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "player/Character.h"
 #include "player/Data.h"
+#include "player/FashuSkill.h"
+#include "player/TimeManager.h"
 #include "presentation/CameraControl.h"
+#include "presentation/EnemyStatBar.h"
+#include "presentation/PlayerStatBar.h"
+#include "queue/MobileUIController.h"
+#include "queue/SliderTouchArea.h"
 #include "queue/Spawner.h"
+#include "queue/UITouchAreaController.h"
 #include "shell/Channels.h"
 #include "shell/EventChannels.h"
+#include "shell/Teleport.h"
+#include "shell/UIManager.h"
+#include "ui/BattleData.h"
+#include "ui/BattleLoseEffect.h"
+#include "ui/BattleWinFont.h"
+#include "ui/CombatRecord.h"
+#include "ui/GameOver.h"
+#include "ui/PrepareToFight.h"
+#include "ui/Record.h"
 
 namespace content {
 namespace {
@@ -51,9 +80,19 @@ void WireCamera(Object& camera, Object& player, BossController& boss) {
     control.afterLoadedEvent = &channels::afterLoaded.Get();
 }
 
+// A clip kept where a component may point at it for the whole run.
+template <class Make>
+platform::AudioClip& StoredClip(const char* name, Make make) {
+    auto& slot = platform::Assets::Get<platform::AudioClip>(std::string("clip:") + name);
+    if (slot.samples() == 0) slot = make();
+    return slot;
+}
+
 }  // namespace
 
 BattleStage BeginBattle(const ArenaPalette& palette) {
+    if (auto* physics = platform::World::Current().GetSystem<platform::PhysicsWorld>())
+        SetBattleLayers(*physics);
     BattleStage stage;
     stage.camera = &BuildCamera();
     BuildArena(palette);
@@ -62,19 +101,128 @@ BattleStage BeginBattle(const ArenaPalette& palette) {
     return stage;
 }
 
-void FinishBattle(BattleStage& stage, BossController& boss, std::string_view /*bossName*/) {
+void FinishBattle(BattleStage& stage, BossController& boss, std::string_view bossName) {
     platform::World& world = platform::World::Current();
-    Object& canvas = world.CreateObject("HUD");
-    canvas.AddComponent<platform::Canvas>();
-    Spawner& queue = BuildKeyboardQueue(canvas, stage.character);
+    Character& character = *stage.character;
+    Data& playerData = *stage.player->GetComponent<Data>();
+    Data& bossData = *boss.GetComponent<Data>();
 
-    WirePlayer(*stage.character, &boss.object(), nullptr, &queue);
+    BattleHudOptions hudOptions;
+    hudOptions.bossName = std::string(bossName);
+    hudOptions.player = &character;
+    hudOptions.queueUser = &character;
+    BattleHud hud = BuildBattleHud(hudOptions);
+
+    // The touch queue is the one in use (the UI manager shows it on every device): the slot keys
+    // and the on-screen slots both ask it.
+    WirePlayer(character, &boss.object(), hud.fashuSkill, hud.touchQueue);
     WireCamera(*stage.camera, *stage.player, boss);
-    // The boss reads the player's technique announcements; both records report to the HUD.
-    stage.character->reading.AddListener(&boss, &BossController::IsPlayerAttack);
-    for (Data* record : {stage.player->GetComponent<Data>(), boss.GetComponent<Data>()}) {
+    character.reading.AddListener(&boss, &BossController::IsPlayerAttack);
+    for (Data* record : {&playerData, &bossData}) {
         record->OnHealthChange.AddListener([](Data& d) { channels::health.Get().OnHealthChange(d); });
     }
+
+    Object& manager = world.CreateObject("BattleManager");
+    auto& teleport = manager.AddComponent<Teleport>();
+    teleport.sceneLoadEvent = &channels::loadRequest.Get();
+    teleport.BossGuangZhiScene = &GuangZhiSceneDescriptor();
+    teleport.sceneToGo = &GuangZhiSceneDescriptor();
+
+    auto& ui = manager.AddComponent<UIManager>();
+    ui.playerStatBar = hud.playerStatBar;
+    ui.enemyStatBar = hud.enemyStatBar;
+    ui.pausePanel = hud.pause.panel;
+    ui.guidePanel = hud.guide.panel;
+    ui.volumeSlider = hud.pause.volume;
+    ui.mobileUIController = hud.touch.controller;
+    ui.spawnerMobile = &hud.touchQueue->object();
+    ui.spawnerWin = hud.keyboardQueueRow;
+    ui.skillNumOnWindows = hud.keyboardSlotNumbers;
+    ui.spellBtnOnWindows = hud.keyboardSpellIcons;
+    ui.maskAppear.AddListener(hud.fashuSkill, &FashuSkill::MaskAppear);
+    ui.pauseEvent = &channels::pause.Get();
+    ui.dataEvent = &channels::health.Get();
+    ui.syncVolumeEvent = &channels::syncVolume.Get();
+
+    // The pause panel and the guide; every way out of the battle goes through the scene loader.
+    hud.pause.resume->onClick.AddListener(&ui, &UIManager::TogglePausePanel);
+    hud.touch.settingsButton->onClick.AddListener(&ui, &UIManager::TogglePausePanel);
+    hud.pause.guide->onClick.AddListener(&ui, &UIManager::ViewGuideWhenPause);
+    hud.guide.back->onClick.AddListener(&ui, &UIManager::TurnOffGuide);
+    hud.guide.touchArea->touchEvent.AddListener(&ui, &UIManager::TurnOffGuide);
+    hud.pause.volume->onValueChanged.AddListener([](float v) { channels::volume.Get().RaisedEvent(v); });
+    for (platform::Button* restart : {hud.pause.restart, hud.winPanel.restart, hud.losePanel.restart}) {
+        restart->onClick.AddListener(&teleport, &Teleport::Transition);
+    }
+    // Without a menu yet, leaving the battle ends the game.
+    for (platform::Button* quit : {hud.pause.quit, hud.winPanel.quit, hud.losePanel.quit}) {
+        quit->onClick.AddListener(&ui, [&world] { world.RequestQuit(); });
+    }
+
+    auto& timer = manager.AddComponent<TimeManager>();
+    auto& combatRecord = platform::Assets::Get<CombatRecord>("CombatRecord");
+    timer.combatRecord = &combatRecord;
+    timer.speedText_1 = hud.timerText;
+    timer.speedText_2 = hud.result.time;
+    timer.panel_new = hud.result.newRecord;
+    timer.anim_new = hud.result.newRecord;
+    if (hud.result.record != nullptr) hud.result.record->combatRecord = &combatRecord;
+
+    auto& battleData = hud.result.panel->AddComponent<BattleData>();
+    battleData.combatRecord = &combatRecord;
+    battleData.currentBossDifficulty = hud.result.currentBossDifficulty;
+    battleData.ballCount = hud.result.ballCount;
+    battleData.cumulativeHarm = hud.result.cumulativeHarm;
+    battleData.maximumDamagePerShot = hud.result.maximumDamagePerShot;
+    battleData.cumulativeInjury = hud.result.cumulativeInjury;
+    battleData.medicineCount = hud.result.medicineCount;
+    battleData.drinkCount = hud.result.drinkCount;
+    battleData.perfectDodgeCount = hud.result.perfectDodgeCount;
+    battleData.parryCount = hud.result.parryCount;
+    battleData.fourBallCount = hud.result.fourBallCount;
+    hud.gameOver->battleData = &battleData;
+
+    // Sound: the fighters' cues, the battle frame's clips, the music through the persistent manager.
+    auto& playerAudio = stage.player->AddComponent<PlayerAudio>();
+    sound::WirePlayerAudio(playerAudio);
+    auto& enemyAudio = boss.object().AddComponent<EnemyAudio>();
+    sound::WireEnemyAudio(enemyAudio, sound::BossSound::GuangZhi);
+    auto& uiAudio = manager.AddComponent<UIAudio>();
+    sound::WireUIAudio(uiAudio);
+    bossData.OnFrozen.AddListener(&enemyAudio,
+                                  [&enemyAudio](platform::Transform&) { enemyAudio.PlayOnFrozenAudio(); });
+    bossData.OnDie.AddListener(&enemyAudio, &EnemyAudio::PlayDieAudio);
+    bossData.OnDie.AddListener(&uiAudio, &UIAudio::PlayBattlewinAudio);
+    playerData.OnDie.AddListener(&enemyAudio, &EnemyAudio::PlayLineWhenPlayerDie);
+    if (Object* music = world.FindByName("AudioManager")) {
+        if (auto* audioManager = music->GetComponent<AudioManager>()) {
+            bossData.OnDie.AddListener(audioManager, &AudioManager::EnemyStopBGM);
+            playerData.OnDie.AddListener(audioManager, &AudioManager::PlayerStopBGM);
+        }
+    }
+
+    // The countdown opens the fight: the timer starts and the fighter takes input.
+    hud.countdown->UIAudioEvent = &channels::UIFX.Get();
+    hud.countdown->BGMAudioEvent = &channels::BGM.Get();
+    hud.countdown->prepareClip = &StoredClip("battle_get_ready", sound::GetReadyClip);
+    hud.countdown->BGM =
+        &StoredClip("battle_theme_guangzhi", [] { return sound::BattleMusic(sound::BossSound::GuangZhi); });
+    hud.defeat->baizhenClip = &StoredClip("battle_defeat_gong", sound::DefeatClip);
+    hud.countdown->BeginToFight.AddListener(&timer, &TimeManager::StartTimer);
+    hud.countdown->BeginToFight.AddListener(&character, &Character::GameBegin);
+    hud.defeat->audioEvent = &channels::UIFX.Get();
+
+    // The end: the boss's fall is a victory, the fighter's a defeat.
+    GameOver* gameOver = hud.gameOver;
+    BattleWinFont* victory = hud.victory;
+    BattleLoseEffect* defeat = hud.defeat;
+    bossData.OnDie.AddListener(victory, &BattleWinFont::SetupBattlewinFont);
+    bossData.OnDie.AddListener(gameOver, &GameOver::SetUpGameWinPanel);
+    bossData.OnDie.AddListener(&timer, [&timer] { timer.StopTimer(true); });
+    playerData.OnDie.AddListener(defeat, &BattleLoseEffect::TriggerGameOver);
+    playerData.OnDie.AddListener(gameOver, &GameOver::SetUpGameLosePanel);
+    playerData.OnDie.AddListener(&timer, [&timer] { timer.StopTimer(false); });
+    playerData.OnDie.AddListener(&boss, &BossController::PlayerDie);
 }
 
 }  // namespace content

@@ -35,7 +35,7 @@ using platform::Vec2;
 // switches it on.
 Attack& HitArea(Object& root, const char* name, Vec2 center, Vec2 size, bool strong) {
     Object& area = root.CreateChild(name);
-    area.layer = root.layer;
+    area.layer = kAreaLayer;
     area.transform.localPosition = center;
     auto& box = area.AddComponent<platform::BoxCollider>();
     box.size = size;

@@ -20,15 +20,15 @@ using platform::Color;
 using platform::Vec2;
 
 // ---- Colours ---------------------------------------------------------------------------------
-inline constexpr Color kPanel = Color::Hex(0x121110, 0.78f);      // panel body
-inline constexpr Color kPanelSolid = Color::Hex(0x16140F, 0.92f); // buttons and discs
-inline constexpr Color kGold = Color::Hex(0xD6AE4E);              // edge lines, rims
-inline constexpr Color kGoldBright = Color::Hex(0xF0CB62);        // titles, the victory ink
-inline constexpr Color kCream = Color::Hex(0xF2EAD3);             // body text
-inline constexpr Color kCreamDim = Color::Hex(0xB9AF97);          // secondary text
-inline constexpr Color kInk = Color::Hex(0x151515);               // brush ink
-inline constexpr Color kVermilion = Color::Hex(0xB8321F);         // seal red, defeat
-inline constexpr Color kTrack = Color::Hex(0x0B0A09, 0.85f);      // empty part of a bar
+inline constexpr Color kPanel = Color::Hex(0x121110, 0.78f);       // panel body
+inline constexpr Color kPanelSolid = Color::Hex(0x16140F, 0.92f);  // buttons and discs
+inline constexpr Color kGold = Color::Hex(0xD6AE4E);               // edge lines, rims
+inline constexpr Color kGoldBright = Color::Hex(0xF0CB62);         // titles, the victory ink
+inline constexpr Color kCream = Color::Hex(0xF2EAD3);              // body text
+inline constexpr Color kCreamDim = Color::Hex(0xB9AF97);           // secondary text
+inline constexpr Color kInk = Color::Hex(0x151515);                // brush ink
+inline constexpr Color kVermilion = Color::Hex(0xB8321F);          // seal red, defeat
+inline constexpr Color kTrack = Color::Hex(0x0B0A09, 0.85f);       // empty part of a bar
 inline constexpr Color kPlayerHealth = Color::Hex(0xC8362B);
 inline constexpr Color kHealPreview = Color::Hex(0x5DBB63);
 inline constexpr Color kBossHealth = Color::Hex(0xD2442A);
@@ -37,12 +37,12 @@ inline constexpr Color kDrink = Color::Hex(0xE3B341);
 inline constexpr Color kCoolMask = Color::Hex(0x050505, 0.72f);  // spell cool-down sweep
 
 // ---- Sizes -------------------------------------------------------------------------------------
-inline constexpr float kEdgeInset = 7.0f;     // the gold line sits this far inside a panel
-inline constexpr float kEdgeWidth = 2.0f;     // thickness of the gold line
-inline constexpr float kTitleSize = 64.0f;    // panel titles
-inline constexpr float kButtonText = 44.0f;   // button labels
-inline constexpr float kBodyText = 38.0f;     // table rows, statistics
-inline constexpr float kSmallText = 30.0f;    // hints, key letters
+inline constexpr float kEdgeInset = 7.0f;    // the gold line sits this far inside a panel
+inline constexpr float kEdgeWidth = 2.0f;    // thickness of the gold line
+inline constexpr float kTitleSize = 64.0f;   // panel titles
+inline constexpr float kButtonText = 44.0f;  // button labels
+inline constexpr float kBodyText = 38.0f;    // table rows, statistics
+inline constexpr float kSmallText = 30.0f;   // hints, key letters
 inline constexpr Vec2 kButtonSize{460.0f, 92.0f};
 
 // ---- Helpers -----------------------------------------------------------------------------------
@@ -97,16 +97,17 @@ inline platform::Text& Write(platform::Object& o, const std::string& text, float
 }
 
 // The thin gold line just inside a rectangle's edge: four strips.
-inline void GoldEdge(platform::Object& o, float inset = kEdgeInset, float width = kEdgeWidth, Color color = kGold) {
+inline void GoldEdge(platform::Object& o, float inset = kEdgeInset, float width = kEdgeWidth,
+                     Color color = kGold) {
     struct Strip {
         Vec2 anchorMin, anchorMax, size, offset;
     };
     const float in = inset + width * 0.5f;
     const Strip strips[] = {
-        {{0, 0}, {1, 0}, {-2 * inset, width}, {0, in}},    // top
-        {{0, 1}, {1, 1}, {-2 * inset, width}, {0, -in}},   // bottom
-        {{0, 0}, {0, 1}, {width, -2 * inset}, {in, 0}},    // left
-        {{1, 0}, {1, 1}, {width, -2 * inset}, {-in, 0}},   // right
+        {{0, 0}, {1, 0}, {-2 * inset, width}, {0, in}},   // top
+        {{0, 1}, {1, 1}, {-2 * inset, width}, {0, -in}},  // bottom
+        {{0, 0}, {0, 1}, {width, -2 * inset}, {in, 0}},   // left
+        {{1, 0}, {1, 1}, {width, -2 * inset}, {-in, 0}},  // right
     };
     int i = 0;
     for (const Strip& s : strips) {
@@ -132,8 +133,9 @@ inline platform::Object& Panel(platform::Object& parent, const std::string& name
 }
 
 // A panel button with a Chinese label: darker at rest, lighter under the pointer or the focus.
-inline platform::Button& LabelButton(platform::Object& parent, const std::string& name, const std::string& label,
-                                     Vec2 anchor, Vec2 offset, Vec2 size = kButtonSize) {
+inline platform::Button& LabelButton(platform::Object& parent, const std::string& name,
+                                     const std::string& label, Vec2 anchor, Vec2 offset,
+                                     Vec2 size = kButtonSize) {
     platform::Object& o = Box(parent, name, anchor, size, offset);
     platform::Image& plate = Paint(o, Color::Hex(0x4A4232, 0.95f), platform::ImageShape::Rectangle, true);
     GoldEdge(o, 5.0f, 2.0f);

@@ -1,23 +1,64 @@
 #include "content/BattleScene.h"
 #include "content/Content.h"
+#include "content/Scenes.h"
+#include "content/sound/SoundKit.h"
 #include "enemy/BossStateScripts.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/render/TitleSplash.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiInputBridge.h"
 #include "player/HurtAnimation.h"
 #include "player/PlayerStateScripts.h"
+#include "shell/Channels.h"
 #include "shell/CountManager.h"
+#include "shell/EventChannels.h"
+#include "shell/FadeCanvas.h"
+#include "shell/GameSceneEvent.h"
+#include "shell/InitialLoad.h"
+#include "shell/SceneLoader.h"
 
 namespace content {
 namespace {
 
 using platform::Object;
 
+// The screen-wide black the loader fades in and out, over everything else.
+void BuildFadeCanvas(platform::World& world) {
+    Object& canvasObject = world.CreateObject("FadeCanvas");
+    auto& canvas = canvasObject.AddComponent<platform::Canvas>();
+    canvas.sortingOrder = platform::kCanvasOrderLimit;
+    Object& imageObject = canvasObject.CreateChild("fadeImage");
+    imageObject.AddComponent<platform::RectTransform>().StretchToParent();
+    auto& image = imageObject.AddComponent<platform::Image>();
+    image.color = platform::Color::Clear();
+    image.raycastTarget = false;
+    auto& fade = canvasObject.AddComponent<FadeCanvas>();
+    fade.fadeImage = &image;
+    fade.fadeEvent = &channels::fade.Get();
+}
+
+void BuildSceneLoader(platform::World& world) {
+    auto& loader = world.CreateObject("SceneLoader").AddComponent<SceneLoader>();
+    loader.mainmenuScene = nullptr;  // no menu yet: the title greets, --battle goes to a fight
+    loader.fadeDuration = 0.5f;
+    loader.afterLoadedEvent = &channels::afterLoaded.Get();
+    loader.newGameEvent = &channels::newGame.Get();
+    loader.fadeEvent = &channels::fade.Get();
+    loader.loadEvent = &channels::loadRequest.Get();
+}
+
 void BuildPersistentScene(platform::Scene& /*scene*/) {
     platform::World& world = platform::World::Current();
+    BuildSceneLoader(world);
+    BuildFadeCanvas(world);
     world.CreateObject("CountManager").AddComponent<CountManager>();
+    // The six sound lines and the music (each battle hands its theme through the music channel).
+    sound::AddAudioManager(world.CreateObject("AudioManager"), sound::BossSound::GuangZhi);
     Object& events = world.CreateObject("EventSystem");
     events.AddComponent<platform::EventSystem>();
     events.AddComponent<platform::UiInputBridge>();
@@ -25,13 +66,26 @@ void BuildPersistentScene(platform::Scene& /*scene*/) {
     world.CreateObject("TitleSplash").AddComponent<platform::TitleSplash>(QITIAN_VERSION);
 }
 
+void BuildStartupScene(platform::Scene& /*scene*/) {
+    platform::World::Current().CreateObject("InitialLoad").AddComponent<InitialLoad>().persistentScene =
+        kPersistentScene;
+}
+
 }  // namespace
+
+GameSceneEvent& GuangZhiSceneDescriptor() {
+    auto& descriptor = platform::Assets::Get<GameSceneEvent>("scene:GuangZhi");
+    descriptor.sceneType = SceneType::Location;
+    descriptor.sceneReference = kGuangZhiScene;
+    return descriptor;
+}
 
 void RegisterContent() {
     // The state scripts the animation files name, before any file is read.
     RegisterPlayerStateScripts();
     RegisterHurtAnimation();
     RegisterBossStateScripts();
+    platform::SceneRegistry::Register(kStartupScene, BuildStartupScene);
     platform::SceneRegistry::Register(kPersistentScene, BuildPersistentScene);
     RegisterGuangZhiScene();
 }

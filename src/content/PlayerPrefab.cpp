@@ -64,7 +64,7 @@ Object& ChildAt(Object& root, std::string_view path) {
         if (next == nullptr) {
             next = &at->CreateChild(std::string(name));
             next->tag = root.tag;
-            next->layer = root.layer;
+            next->layer = kAreaLayer;
         }
         at = next;
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);

@@ -23,10 +23,10 @@ struct PlayerTuning {
     // Scaled seconds after an appel in which a moving flourish dashes faster.
     float afterJabDuration = 0.8f;
     // Health back from one drink.
-    float healValue = 30.0f;
+    float healValue = 60.0f;
 
     // The combat record (seconds are real time).
-    float maxHealth = 100.0f;
+    float maxHealth = 300.0f;
     float guard = 100.0f;
     float invulnerableDuration = 0.5f;
     float lightInvulnerableDuration = 0.2f;
@@ -34,14 +34,14 @@ struct PlayerTuning {
     float globelParryTime = 1.0f;
 
     // Base damages of the hit areas (the damage multiplier scales the skill ones).
-    int lightDamage = 6;
-    int flourishDamage = 4;
-    int slashDamage = 8;
-    int standDamage = 9;
-    int jabDamage = 8;
-    int downAtkDamage = 10;
-    int heavyDamage = 12;
-    int downKickDamage = 7;
+    int lightDamage = 12;
+    int flourishDamage = 8;
+    int slashDamage = 18;
+    int standDamage = 20;
+    int jabDamage = 16;
+    int downAtkDamage = 20;
+    int heavyDamage = 30;
+    int downKickDamage = 14;
 
     // Body: the feet at the object's origin, a box about 28 tall and 9 wide above them.
     platform::Vec2 bodySize{9.0f, 28.0f};

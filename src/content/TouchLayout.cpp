@@ -30,8 +30,8 @@ TouchAreaController& MakeArea(Object& o) {
 
 // A round action button: a gold rim, a dark disc and the Chinese label, centred `offset` from the
 // bottom-right corner.
-TouchAreaController& RoundButton(Object& group, const std::string& name, const std::string& label, float diameter,
-                                 Vec2 offset, Object** disc = nullptr) {
+TouchAreaController& RoundButton(Object& group, const std::string& name, const std::string& label,
+                                 float diameter, Vec2 offset, Object** disc = nullptr) {
     Object& o = Box(group, name, kBottomRight, {diameter, diameter}, offset);
     Paint(o, Color{kGold.r, kGold.g, kGold.b, 0.9f}, platform::ImageShape::Circle, true);
     Object& inner = Box(o, "disc", {0.5f, 0.5f}, {diameter - 8.0f, diameter - 8.0f});
@@ -54,7 +54,8 @@ void Arrows(Object& pad, int dir, int count) {
     }
 }
 
-TouchAreaController& Pad(Object& group, const std::string& name, float centreX, float width, int dir, bool run) {
+TouchAreaController& Pad(Object& group, const std::string& name, float centreX, float width, int dir,
+                         bool run) {
     Object& o = Box(group, name, kBottomLeft, {width, 180.0f}, {centreX, -250.0f});
     platform::Image& plate = Paint(o, kPanel, platform::ImageShape::RoundedRectangle, true);
     plate.cornerRadius = 22.0f;
@@ -66,7 +67,8 @@ TouchAreaController& Pad(Object& group, const std::string& name, float centreX, 
 }  // namespace
 
 void MousePress::OnPointerDown(platform::PointerEventData& eventData) {
-    if (eventData.pointerId != platform::kMousePointerId || eventData.button != platform::PointerButton::Left) return;
+    if (eventData.pointerId != platform::kMousePointerId || eventData.button != platform::PointerButton::Left)
+        return;
     if (area == nullptr || held_) return;
     const TouchStatus* status = TouchStatus::Instance();
     if (status == nullptr || !status->battleCanTouch) return;
@@ -111,7 +113,8 @@ TouchLayout BuildTouchLayout(Object& canvas, SpawnerMobile& touchQueue) {
     t.evade = &RoundButton(operate, "evade", "闪", 160.0f, {-160.0f, -440.0f});
     t.drink = &RoundButton(operate, "drink", "饮", 130.0f, {-640.0f, -100.0f});
     // "垫步" is two characters: a smaller face so it fits the disc.
-    if (auto* label = t.appel->object().FindChild("label")) label->GetComponent<platform::Text>()->fontSize = 44.0f;
+    if (auto* label = t.appel->object().FindChild("label"))
+        label->GetComponent<platform::Text>()->fontSize = 44.0f;
 
     // The spells above the arc, each with its cool-down sweep over the disc.
     Object& spells = Fill(root, "spellButtons");
@@ -138,12 +141,14 @@ TouchLayout BuildTouchLayout(Object& canvas, SpawnerMobile& touchQueue) {
     t.slotButtons = &slotGroup;
     Vec2 first{};
     if (touchQueue.spawnPoint != nullptr) {
-        if (auto* rt = touchQueue.spawnPoint->GetComponent<platform::RectTransform>()) first = rt->anchoredPosition;
+        if (auto* rt = touchQueue.spawnPoint->GetComponent<platform::RectTransform>())
+            first = rt->anchoredPosition;
     }
     for (int i = 0; i < 8; ++i) {
         const Vec2 centre{first.x + touchQueue.pixelSpacing * static_cast<float>(i), first.y + 18.0f};
         Object& o = Box(slotGroup, "slot" + std::to_string(i + 1), {0.5f, 0.5f}, {132.0f, 168.0f}, centre);
-        platform::Image& plate = Paint(o, Color::Hex(0x121110, 0.42f), platform::ImageShape::RoundedRectangle, true);
+        platform::Image& plate =
+            Paint(o, Color::Hex(0x121110, 0.42f), platform::ImageShape::RoundedRectangle, true);
         plate.cornerRadius = 18.0f;
         Write(Box(o, "number", {0.5f, 1.0f}, {60, 34}, {0, -20}), std::to_string(i + 1), 28.0f, kCreamDim);
         t.slots[static_cast<std::size_t>(i)] = &MakeArea(o);
@@ -155,7 +160,8 @@ TouchLayout BuildTouchLayout(Object& canvas, SpawnerMobile& touchQueue) {
     Object& button = Box(settings, "settingsButton", {0.0f, 0.0f}, {110.0f, 110.0f}, {90.0f, 90.0f});
     platform::Image& disc = Paint(button, kPanelSolid, platform::ImageShape::Circle, true);
     for (int i = 0; i < 2; ++i)
-        Paint(Box(button, "bar" + std::to_string(i), {0.5f, 0.5f}, {14.0f, 46.0f}, {i == 0 ? -13.0f : 13.0f, 0.0f}),
+        Paint(Box(button, "bar" + std::to_string(i), {0.5f, 0.5f}, {14.0f, 46.0f},
+                  {i == 0 ? -13.0f : 13.0f, 0.0f}),
               kGold);
     t.settingsButton = &button.AddComponent<platform::Button>();
     t.settingsButton->targetGraphic = &disc;
@@ -188,9 +194,9 @@ void WireTouchLayout(const TouchLayout& t, Character& player) {
     t.drink->touchEvent.AddListener(c, static_cast<void (Character::*)()>(&Character::Drink));
     t.spell1->touchEvent.AddListener(c, static_cast<void (Character::*)()>(&Character::Fashu1));
     t.spell2->touchEvent.AddListener(c, static_cast<void (Character::*)()>(&Character::Fashu2));
-    void (Character::*const slots[8])() = {&Character::One_Mobile,   &Character::Two_Mobile, &Character::Three_Mobile,
-                                           &Character::Four_Mobile,  &Character::Five_Mobile, &Character::Six_Mobile,
-                                           &Character::Seven_Mobile, &Character::Eight_Mobile};
+    void (Character::*const slots[8])() = {
+        &Character::One_Mobile,  &Character::Two_Mobile, &Character::Three_Mobile, &Character::Four_Mobile,
+        &Character::Five_Mobile, &Character::Six_Mobile, &Character::Seven_Mobile, &Character::Eight_Mobile};
     for (std::size_t i = 0; i < t.slots.size(); ++i)
         t.slots[i]->touchEvent.AddListener(c, slots[i]);
 }

@@ -36,7 +36,9 @@ namespace content {
 // every frame while the button is held its `performEvent`, and the release its `canceltouchEvent`,
 // like a finger would. Fingers are left to the touch area itself (their pointer events are ignored
 // here, so a tap never counts twice). Gated like the area: only while battle touches are allowed.
-class MousePress : public platform::Component, public platform::IPointerDownHandler, public platform::IPointerUpHandler {
+class MousePress : public platform::Component,
+                   public platform::IPointerDownHandler,
+                   public platform::IPointerUpHandler {
   public:
     TouchArea* area = nullptr;
 
@@ -53,7 +55,7 @@ class MousePress : public platform::Component, public platform::IPointerDownHand
 };
 
 struct TouchLayout {
-    MobileUIController* controller = nullptr;  // its five groups are the objects below
+    MobileUIController* controller = nullptr;    // its five groups are the objects below
     platform::Object* operateButtons = nullptr;  // attack, jump, evade, appel, drink
     platform::Object* slotButtons = nullptr;     // the eight slot buttons (under the touch queue row)
     platform::Object* joystick = nullptr;        // the four movement pads
@@ -69,10 +71,10 @@ struct TouchLayout {
     TouchAreaController* evade = nullptr;
     TouchAreaController* appel = nullptr;
     TouchAreaController* drink = nullptr;
-    TouchAreaController* spell1 = nullptr;  // 定: immobilize
-    TouchAreaController* spell2 = nullptr;  // 石: rock solid
+    TouchAreaController* spell1 = nullptr;        // 定: immobilize
+    TouchAreaController* spell2 = nullptr;        // 石: rock solid
     std::array<TouchAreaController*, 8> slots{};  // slot 1 is the touch queue's first (rightmost) slot
-    platform::Image* spell1Mask = nullptr;  // cool-down sweeps over the spell buttons (fill 0 = ready)
+    platform::Image* spell1Mask = nullptr;        // cool-down sweeps over the spell buttons (fill 0 = ready)
     platform::Image* spell2Mask = nullptr;
     platform::Button* settingsButton = nullptr;
 };

@@ -67,7 +67,7 @@ const ThemeScore& GuangZhiScore() {
 
 const ThemeScore& TigerScore() {
     static const ThemeScore score{
-        .bpm = 84.0f,
+        .bpm = 88.0f,
         .tonicNote = 48.0f,  // C; the melody rests on yu (A)
         .lead = Lead::Bowed,
         .leadGain = 0.5f,
@@ -115,7 +115,7 @@ const ThemeScore& TigerScore() {
                       {-2, 2},
                       {-1, 2}},
                      {-1, 2, 1, -1}}},
-        .order = {{0, false, 0, 1, true}, {0}, {1}, {2}, {0, true, 1, 2, true}, {1}},
+        .order = {{0, false, 0, 1, true}, {0}, {1}, {2}, {0}, {1}},
         .seed = 902,
     };
     return score;

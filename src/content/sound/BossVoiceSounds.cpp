@@ -28,9 +28,7 @@ Signal WithStone(int boss, Signal voice, std::uint64_t seed) {
     const float seconds = Seconds(voice.size());
     Signal grind = BrownNoise(seconds, rng);
     BandPass(grind, 240.0f, 2.5f);
-    RingModulate(grind, 17.0f, 0.6f);
     MixInto(voice, grind, 0.0f, 0.35f);
-    MixInto(voice, Gravel(seconds, 2600.0f, 1.5f, rng), 0.0f, 0.12f);
     Normalize(voice, 0.85f);
     return voice;
 }

@@ -13,47 +13,39 @@ using namespace platform::synth;
 
 namespace {
 
-// A stereo bed that sounds are mixed into at a time, gain and pan (-1 left .. 1 right).
+// The bed the band is mixed into. The music is mono: it sits in the middle, under effects that
+// are mono too, and a minute of it costs half the memory and half the mixing.
 struct Bed {
-    Signal left, right;
-    explicit Bed(float seconds) : left(Silence(seconds)), right(Silence(seconds)) {}
-    void Place(const Signal& s, float at, float gain, float pan) {
-        const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * std::numbers::pi_v<float>;
+    Signal mix;
+    explicit Bed(float seconds) : mix(Silence(seconds)) {}
+    void Place(const Signal& s, float at, float gain) {
         const std::size_t offset = SampleCount(at);
-        if (offset >= left.size()) return;
-        const std::size_t n = std::min(s.size(), left.size() - offset);
-        const float gl = gain * std::cos(angle), gr = gain * std::sin(angle);
-        for (std::size_t i = 0; i < n; ++i) {
-            left[offset + i] += s[i] * gl;
-            right[offset + i] += s[i] * gr;
-        }
+        if (offset >= mix.size()) return;
+        const std::size_t n = std::min(s.size(), mix.size() - offset);
+        float* out = mix.data() + offset;
+        for (std::size_t i = 0; i < n; ++i)
+            out[i] += s[i] * gain;
     }
 };
 
 Signal PluckNote(float hz, float seconds, Rng& rng) {
+    // A bright pick, so the pipa's bite survives the string's darkening.
     Signal s =
-        Pluck({.hz = hz, .decaySeconds = std::max(0.6f, seconds * 1.4f), .brightness = 0.6f}, seconds, rng);
-    // The pipa's body: a little bite around 2.5 kHz.
-    Signal bite = s;
-    BandPass(bite, 2500.0f, 2.0f);
-    MixInto(s, bite, 0.0f, 0.4f);
+        Pluck({.hz = hz, .decaySeconds = std::max(0.6f, seconds * 1.4f), .brightness = 0.7f}, seconds, rng);
     FadeOut(s, 0.02f);
     return s;
 }
 
 Signal BowedNote(float hz, float seconds, Rng& rng) {
+    // The erhu: a bowed sawtooth with a late vibrato and the hiss of the bow, through the python-skin
+    // body (a resonance near 750 Hz) and a darkened copy of itself.
     Signal s = Tone({.wave = Wave::Saw, .hz = {hz * 0.985f, hz, 0.06f}, .vibrato = {5.5f, 0.18f}}, seconds);
-    Signal bow = PinkNoise(seconds, rng);
-    BandPass(bow, hz * 3.0f, 3.0f);
-    MixInto(s, bow, 0.0f, 0.12f);
-    Signal body;
-    Signal a = s, b = s;
-    BandPass(a, 750.0f, 2.0f);
-    BandPass(b, 1900.0f, 2.5f);
-    MixInto(body, a, 0.0f, 1.0f);
-    MixInto(body, b, 0.0f, 0.6f);
-    LowPass(s, 1200.0f);
-    MixInto(body, s, 0.0f, 0.5f);
+    Signal bow = WhiteNoise(seconds, rng);
+    MixInto(s, bow, 0.0f, 0.06f);
+    Signal body = s;
+    BandPass(body, 750.0f, 1.6f);
+    LowPass(s, 1800.0f);
+    MixInto(body, s, 0.0f, 0.55f);
     ApplyAdsr(body, {.attack = std::min(0.09f, seconds * 0.3f),
                      .decay = 0.1f,
                      .sustain = 0.8f,
@@ -71,16 +63,14 @@ Signal BassNote(float hz, float seconds) {
 
 Signal Drone(float hz, float seconds) {
     Signal s = Tone(Wave::Triangle, hz, seconds);
-    Signal fifth = Tone(Wave::Triangle, hz * 1.4983f * 1.002f, seconds);
-    MixInto(s, fifth, 0.0f, 0.6f);
-    LowPass(s, 900.0f);
+    LowPass(s, 700.0f);
     ApplyAdsr(s, {.attack = 0.6f, .decay = 0.5f, .sustain = 0.8f, .release = 0.8f});
     return s;
 }
 
 Signal BigDrum(Rng& rng) {
-    Signal skin = Tone(Wave::Sine, {110.0f, 52.0f, 0.08f}, 0.7f);
-    ApplyDecay(skin, 0.6f, 0.001f);
+    Signal skin = Tone(Wave::Sine, {110.0f, 52.0f, 0.08f}, 0.5f);
+    ApplyDecay(skin, 0.5f, 0.001f);
     Signal hit = WhiteNoise(0.04f, rng);
     LowPass(hit, 1500.0f);
     ApplyDecay(hit, 0.035f, 0.0005f);
@@ -115,12 +105,35 @@ Signal WoodBlock() {
 }
 
 Signal SmallCymbals(Rng& rng) {
-    Signal metal = Fm({.carrierHz = 3300.0f, .ratio = 1.414f, .index = {9.0f, 2.0f}}, 0.5f);
-    Signal hiss = WhiteNoise(0.5f, rng);
+    Signal metal = Fm({.carrierHz = 3300.0f, .ratio = 1.414f, .index = {9.0f, 2.0f}}, 0.35f);
+    Signal hiss = WhiteNoise(0.35f, rng);
     HighPass(hiss, 6000.0f);
     MixInto(metal, hiss, 0.0f, 0.5f);
-    ApplyDecay(metal, 0.45f, 0.001f);
+    ApplyDecay(metal, 0.33f, 0.001f);
     return metal;
+}
+
+// A feedback echo worked in place (each sample takes in the echo of the one `delaySeconds` before,
+// which carries its own), so a minute of music needs no second buffer.
+void Room(Signal& s, float delaySeconds, float feedback) {
+    const std::size_t d = SampleCount(delaySeconds);
+    for (std::size_t i = d; i < s.size(); ++i)
+        s[i] += feedback * s[i - d];
+}
+
+// `source` read `ratio` times faster (higher by that ratio), `seconds` of it, with a short release.
+Signal Retune(const Signal& source, float ratio, float seconds) {
+    Signal out(SampleCount(seconds), 0.0f);
+    double pos = 0.0;
+    for (float& s : out) {
+        const auto i = static_cast<std::size_t>(pos);
+        if (i + 1 >= source.size()) break;
+        const float t = static_cast<float>(pos - static_cast<double>(i));
+        s = source[i] + (source[i + 1] - source[i]) * t;
+        pos += ratio;
+    }
+    FadeOut(out, std::min(0.15f, seconds * 0.3f));
+    return out;
 }
 
 float StepSeconds(const ThemeScore& score) {
@@ -138,20 +151,50 @@ SoundSignal RenderTheme(const ThemeScore& score, float seconds) {
     const float beat = 60.0f / score.bpm;
     const float bar = 4.0f * beat;
     const float step = StepSeconds(score);
-    Bed lead(seconds), band(seconds);
+    Bed bed(seconds);
 
-    // Every distinct sound once.
-    std::map<std::pair<int, int>, Signal> leadNotes;  // (semitone, length in sixteenths)
+    // Every pitch of the lead is played once, as long as its longest note; shorter notes are the
+    // start of it, released early.
+    std::map<int, float> longest;  // semitone above the lead's gong → seconds
+    for (const Section& sec : score.order) {
+        if (!sec.lead) continue;
+        const Phrase& phrase = score.phrases[static_cast<std::size_t>(sec.phrase) % score.phrases.size()];
+        for (const Note& n : phrase.melody) {
+            if (n.degree == kRest) continue;
+            float& l = longest[PentatonicSemitones(n.degree) + 12 * sec.octave];
+            l = std::max(l, n.beats * beat);
+        }
+    }
+    const float ring = score.lead == Lead::Pluck ? 0.3f : 0.05f;  // a plucked note rings on
+    std::map<int, Signal> leadPitches;
+    if (score.lead == Lead::Pluck) {
+        for (const auto& [semitone, seconds] : longest) {
+            const float hz = MidiToHz(score.tonicNote + 12.0f + static_cast<float>(semitone));
+            leadPitches.emplace(semitone, PluckNote(hz, std::max(0.35f, seconds + ring), rng));
+        }
+    } else if (!longest.empty()) {
+        // One bowed note at a middle pitch, long enough for every other pitch to be read from it
+        // faster or slower: the same bow and vibrato, retuned.
+        const int lowest = std::next(longest.begin(), static_cast<std::ptrdiff_t>(longest.size() / 2))->first;
+        float needed = 0.0f;
+        for (const auto& [semitone, seconds] : longest)
+            needed =
+                std::max(needed, (seconds + ring) * std::exp2(static_cast<float>(semitone - lowest) / 12.0f));
+        const Signal bowed =
+            BowedNote(MidiToHz(score.tonicNote + 12.0f + static_cast<float>(lowest)), needed, rng);
+        for (const auto& [semitone, seconds] : longest)
+            leadPitches.emplace(
+                semitone,
+                Retune(bowed, std::exp2(static_cast<float>(semitone - lowest) / 12.0f), seconds + ring));
+    }
+    Signal noteScratch;
     auto leadNote = [&](int semitone, float beats) -> const Signal& {
-        const int sixteenths = std::max(1, static_cast<int>(std::lround(beats * 4.0f)));
-        auto key = std::make_pair(semitone, sixteenths);
-        auto it = leadNotes.find(key);
-        if (it != leadNotes.end()) return it->second;
-        const float hz = MidiToHz(score.tonicNote + 12.0f + static_cast<float>(semitone));
-        const float length = static_cast<float>(sixteenths) * step;
-        Signal s = score.lead == Lead::Pluck ? PluckNote(hz, std::max(0.35f, length + 0.3f), rng)
-                                             : BowedNote(hz, length + 0.05f, rng);
-        return leadNotes.emplace(key, std::move(s)).first->second;
+        const Signal& full = leadPitches.at(semitone);
+        const float length = std::max(0.35f, beats * beat + ring);
+        if (SampleCount(length) >= full.size()) return full;
+        noteScratch.assign(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(SampleCount(length)));
+        FadeOut(noteScratch, score.lead == Lead::Pluck ? 0.08f : std::min(0.15f, length * 0.3f));
+        return noteScratch;
     };
     std::map<int, Signal> bassNotes;
     auto bassNote = [&](int degree) -> const Signal& {
@@ -160,7 +203,7 @@ SoundSignal RenderTheme(const ThemeScore& score, float seconds) {
         const float hz = PentatonicHz(score.tonicNote - 12.0f, degree);
         return bassNotes.emplace(degree, BassNote(hz, bar * 0.95f)).first->second;
     };
-    const Signal drone = Drone(MidiToHz(score.tonicNote - 12.0f), bar * 4.0f);
+    const Signal drone = Drone(MidiToHz(score.tonicNote - 12.0f), bar * 2.0f);
     const Signal bigDrum = BigDrum(rng), slap = FrameSlap(rng), tone = FrameTone(rng);
     const Signal block = WoodBlock(), cymbals = SmallCymbals(rng);
     Signal gong =
@@ -172,8 +215,9 @@ SoundSignal RenderTheme(const ThemeScore& score, float seconds) {
         const Phrase& phrase = score.phrases[static_cast<std::size_t>(sec.phrase) % score.phrases.size()];
         const float start = static_cast<float>(si) * 4.0f * bar;
 
-        band.Place(drone, start, 0.16f, 0.0f);
-        if (si == 0 || sec.phrase == 0) band.Place(gong, start, sec.drums >= 2 ? 0.35f : 0.2f, -0.2f);
+        bed.Place(drone, start, 0.16f);
+        bed.Place(drone, start + 2.0f * bar, 0.16f);
+        if (si == 0 || sec.phrase == 0) bed.Place(gong, start, sec.drums >= 2 ? 0.35f : 0.2f);
 
         if (sec.lead) {
             float t = 0.0f;
@@ -182,15 +226,15 @@ SoundSignal RenderTheme(const ThemeScore& score, float seconds) {
                     const int semitone = PentatonicSemitones(n.degree) + 12 * sec.octave;
                     // A little swing of timing and level, as a player would.
                     const float jitter = rng.Range(-0.006f, 0.006f);
-                    lead.Place(leadNote(semitone, n.beats), start + t * beat + std::max(0.0f, jitter),
-                               score.leadGain * rng.Range(0.85f, 1.0f), rng.Range(-0.25f, 0.15f));
+                    bed.Place(leadNote(semitone, n.beats), start + t * beat + std::max(0.0f, jitter),
+                              score.leadGain * rng.Range(0.85f, 1.0f));
                 }
                 t += n.beats;
             }
         }
         for (int b = 0; b < 4; ++b) {
             const float barStart = start + static_cast<float>(b) * bar;
-            if (sec.drums >= 1) band.Place(bassNote(phrase.bass[b]), barStart, 0.32f, 0.05f);
+            if (sec.drums >= 1) bed.Place(bassNote(phrase.bass[b]), barStart, 0.32f);
             if (sec.drums == 0) continue;
             const bool fillBar = sec.fill && b == 3 && !score.fillBar.empty();
             const std::string_view pattern = fillBar ? score.fillBar : score.groove;
@@ -199,19 +243,19 @@ SoundSignal RenderTheme(const ThemeScore& score, float seconds) {
                 const float accent = (k % 4 == 0) ? 1.0f : 0.75f;
                 switch (pattern[k]) {
                     case 'L':
-                        band.Place(bigDrum, at, 0.55f * accent, 0.0f);
+                        bed.Place(bigDrum, at, 0.55f * accent);
                         break;
                     case 'H':
-                        band.Place(slap, at, (sec.drums >= 2 ? 0.3f : 0.2f) * accent, 0.35f);
+                        bed.Place(slap, at, (sec.drums >= 2 ? 0.3f : 0.2f) * accent);
                         break;
                     case 'T':
-                        band.Place(tone, at, 0.35f * accent, -0.3f);
+                        bed.Place(tone, at, 0.35f * accent);
                         break;
                     case 'W':
-                        if (sec.drums >= 2) band.Place(block, at, 0.18f * accent, 0.55f);
+                        if (sec.drums >= 2) bed.Place(block, at, 0.18f * accent);
                         break;
                     case 'C':
-                        if (sec.drums >= 2) band.Place(cymbals, at, 0.12f, -0.5f);
+                        if (sec.drums >= 2) bed.Place(cymbals, at, 0.12f);
                         break;
                     default:
                         break;
@@ -220,22 +264,13 @@ SoundSignal RenderTheme(const ThemeScore& score, float seconds) {
         }
     }
 
-    // A short room for the lead, then everything together, well under the effects.
-    Echo(lead.left, 0.19f, 0.3f, 0.22f);
-    Echo(lead.right, 0.23f, 0.3f, 0.22f);
-    SoundSignal out{std::move(band.left), std::move(band.right)};
-    MixInto(out.left, lead.left);
-    MixInto(out.right, lead.right);
-    Resize(out.left, seconds);
-    Resize(out.right, seconds);
-    const float peak = std::max(Peak(out.left), Peak(out.right));
-    if (peak > 0.0f) {
-        Scale(out.left, 0.5f / peak);
-        Scale(out.right, 0.5f / peak);
-    }
-    FadeIn(out.left, 0.01f);
-    FadeIn(out.right, 0.01f);
-    return out;
+    // A short room around the band, then well under the effects.
+    Room(bed.mix, 0.21f, 0.22f);
+    Signal out = std::move(bed.mix);
+    Resize(out, seconds);
+    Normalize(out, 0.5f);
+    FadeIn(out, 0.01f);
+    return Mono(std::move(out));
 }
 
 }  // namespace content::sound

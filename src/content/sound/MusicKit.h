@@ -54,7 +54,7 @@ struct ThemeScore {
 
 // Seconds the score lasts.
 float ThemeSeconds(const ThemeScore& score);
-// The theme in stereo, exactly `seconds` long, quiet enough to sit under the effects.
+// The theme, mono, exactly `seconds` long, quiet enough to sit under the effects.
 SoundSignal RenderTheme(const ThemeScore& score, float seconds);
 
 }  // namespace content::sound

@@ -9,7 +9,7 @@ using namespace platform::synth;
 namespace {
 
 constexpr VoiceSettings kPlayer{
-    .pitchHz = 175.0f, .size = 0.95f, .growl = 0.1f, .breath = 0.45f, .drive = 1.8f};
+    .pitchHz = 175.0f, .size = 0.95f, .growl = 0.0f, .breath = 0.45f, .drive = 1.8f};
 
 Signal HurtVoice(float) {
     Rng rng(301);

@@ -164,8 +164,8 @@ Signal Cloth(float seconds, Rng& rng) {
 
 Signal Shimmer(float seconds, float fromHz, float toHz, Rng& rng) {
     Signal out = Silence(seconds);
-    constexpr float kRatios[4] = {1.0f, 1.5f, 2.0f, 3.0f};
-    for (int i = 0; i < 4; ++i) {
+    constexpr float kRatios[3] = {1.0f, 1.5f, 2.0f};
+    for (int i = 0; i < 3; ++i) {
         const float detune = rng.Range(0.99f, 1.01f);
         Signal bell = Fm({.carrierHz = {fromHz * kRatios[i] * detune, toHz * kRatios[i] * detune},
                           .ratio = 3.5f,

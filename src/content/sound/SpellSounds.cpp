@@ -52,7 +52,7 @@ Signal ImmobilizeHold(float seconds) {
     Signal beat = Tone(Wave::Triangle, 198.5f, seconds);
     MixInto(hum, beat, 0.0f, 0.8f);
     LowPass(hum, 1200.0f);
-    Signal bell = MetalRing(seconds, 1176.0f, 0.3f);
+    Signal bell = Partials(1176.0f, {{1.0f, 1.0f, seconds}, {2.76f, 0.4f, seconds * 0.5f}}, seconds);
     MixInto(hum, bell, 0.0f, 0.35f);
     Signal air = PinkNoise(seconds, rng);
     BandPass(air, 3000.0f, 4.0f);

@@ -53,7 +53,8 @@ Signal ParryRing(float seconds) {
     Signal ring = MetalRing(seconds, 1180.0f, 0.9f);
     Signal clash = Blow(0.2f, 420.0f, 9000.0f, 1.0f, rng);
     MixInto(ring, clash, 0.0f, 0.7f);
-    Signal octave = MetalRing(seconds * 0.8f, 2360.0f * 1.006f, 0.5f);
+    Signal octave = Partials(2360.0f * 1.006f, {{1.0f, 1.0f, seconds * 0.7f}, {2.76f, 0.4f, seconds * 0.3f}},
+                             seconds * 0.8f);
     MixInto(ring, octave, 0.005f, 0.3f);
     Resize(ring, seconds);
     Limit(ring, 0.9f);

@@ -1,5 +1,7 @@
 // The battle's frame: the get-ready cue under the countdown, the defeat gong, the victory jingle
 // and the buttons' confirm click.
+#include <algorithm>
+
 #include "content/sound/SoundParts.h"
 #include "content/sound/SoundRecipe.h"
 
@@ -14,11 +16,11 @@ Signal Gong(float seconds, float hz, Rng& rng) {
                            {{1.0f, 1.0f, seconds},
                             {1.52f, 0.7f, seconds * 0.8f},
                             {2.46f, 0.5f, seconds * 0.6f},
-                            {3.92f, 0.3f, seconds * 0.4f},
-                            {5.3f, 0.15f, seconds * 0.25f}},
+                            {3.92f, 0.3f, seconds * 0.4f}},
                            seconds);
-    Signal shimmer = Fm({.carrierHz = hz * 4.1f, .ratio = 1.37f, .index = {5.0f, 0.5f, 2.0f}}, seconds);
-    ApplyDecay(shimmer, seconds * 0.5f, 0.2f);  // the gong blooms after the strike
+    const float bloom = std::min(seconds, 1.6f);
+    Signal shimmer = Fm({.carrierHz = hz * 4.1f, .ratio = 1.37f, .index = {5.0f, 0.5f, bloom}}, bloom);
+    ApplyDecay(shimmer, bloom, 0.2f);  // the gong blooms after the strike
     MixInto(gong, shimmer, 0.0f, 0.25f);
     Signal mallet = Thud(0.3f, hz * 0.8f, rng);
     MixInto(gong, mallet, 0.0f, 0.5f);
@@ -45,12 +47,13 @@ Signal GetReady(float seconds) {
     const float hz[3] = {70.0f, 78.0f, 88.0f};
     for (int i = 0; i < 3; ++i) {
         const float at = 0.3f + static_cast<float>(i);
-        MixInto(out, Drum(hz[i], rng), at, 0.6f + 0.15f * static_cast<float>(i));
-        MixInto(out, Drum(hz[i] * 1.5f, rng), at + 0.5f, 0.25f);
+        const Signal drum = Drum(hz[i], rng);
+        MixInto(out, drum, at, 0.6f + 0.15f * static_cast<float>(i));
+        MixInto(out, drum, at + 0.5f, 0.2f);  // its echo off the arena walls
     }
+    const Signal roll = Drum(120.0f, rng);
     for (int i = 0; i < 8; ++i)
-        MixInto(out, Drum(120.0f, rng), 2.9f + 0.05f * static_cast<float>(i),
-                0.15f + 0.05f * static_cast<float>(i));
+        MixInto(out, roll, 2.9f + 0.05f * static_cast<float>(i), 0.15f + 0.05f * static_cast<float>(i));
     MixInto(out, Gong(seconds - 3.3f, 110.0f, rng), 3.3f, 1.0f);
     MixInto(out, Drum(60.0f, rng), 3.3f, 1.0f);
     Resize(out, seconds);
@@ -63,7 +66,9 @@ Signal GetReady(float seconds) {
 Signal DefeatGong(float seconds) {
     Rng rng(1002);
     Signal out = Gong(seconds, 73.0f, rng);
-    MixInto(out, Gong(seconds - 1.6f, 55.0f, rng), 1.6f, 0.5f);
+    // A second, softer stroke: the big drum under the dying gong.
+    Signal drum = Drum(48.0f, rng);
+    MixInto(out, drum, 1.6f, 0.45f);
     Resize(out, seconds);
     Normalize(out, 0.85f);
     return out;
@@ -86,8 +91,9 @@ Signal VictoryJingle(float seconds) {
             Pluck({.hz = PentatonicHz(62.0f, c), .decaySeconds = 2.2f, .brightness = 0.5f}, 2.4f, rng);
         MixInto(out, note, 0.9f, 0.35f);
     }
-    MixInto(out, Drum(75.0f, rng), 0.77f, 0.7f);
-    MixInto(out, Drum(75.0f, rng), 0.9f, 0.9f);
+    const Signal drum = Drum(75.0f, rng);
+    MixInto(out, drum, 0.77f, 0.7f);
+    MixInto(out, drum, 0.9f, 0.9f);
     MixInto(out, Gong(seconds - 0.9f, 196.0f, rng), 0.9f, 0.45f);
     Resize(out, seconds);
     Limit(out, 0.9f);

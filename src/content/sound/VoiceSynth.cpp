@@ -58,34 +58,32 @@ Signal Vocal(const VoiceSettings& v, const Syllable& s, Rng& rng) {
     const float seconds = std::max(0.04f, s.seconds);
     const float hzFrom = v.pitchHz * s.pitchFrom;
     const float hzTo = v.pitchHz * s.pitchTo;
-    Signal buzz = Tone({.wave = Wave::Saw,
-                        .hz = {hzFrom, hzTo},
-                        .vibrato = {v.vibratoHz * rng.Range(0.9f, 1.1f), v.vibratoSemitones}},
-                       seconds);
+    // A vibrato needs time to be heard: short grunts and shouts only glide.
+    const float vibrato = seconds >= 0.5f ? v.vibratoSemitones : 0.0f;
+    Signal buzz = Tone(
+        {.wave = Wave::Saw, .hz = {hzFrom, hzTo}, .vibrato = {v.vibratoHz * rng.Range(0.9f, 1.1f), vibrato}},
+        seconds);
     if (v.growl > 0.0f) {
-        // A beating edge: the buzz swung at a low, rough rate, and a subharmonic under it.
+        // A beating edge: the buzz swung at a low, rough rate.
         RingModulate(buzz, {rng.Range(28.0f, 36.0f), rng.Range(22.0f, 30.0f)}, 0.55f * v.growl);
-        Signal sub = Tone(Wave::Square, {hzFrom * 0.5f, hzTo * 0.5f}, seconds);
-        MixInto(buzz, sub, 0.0f, 0.3f * v.growl);
     }
-    Signal breath = PinkNoise(seconds, rng);
-    MixInto(buzz, breath, 0.0f, 0.2f + 1.2f * v.breath);
+    // Breath: white noise, which the formants colour like air through a throat.
+    Signal breath = WhiteNoise(seconds, rng);
+    MixInto(buzz, breath, 0.0f, 0.12f + 0.8f * v.breath);
 
     const float k = 1.0f / std::max(0.5f, v.size);
     Signal voice = Silence(seconds);
-    const float gains[3] = {1.0f, 0.7f, 0.35f};
-    const float q[3] = {5.0f, 7.0f, 9.0f};
-    const float from[3] = {s.from.f1, s.from.f2, s.from.f3};
-    const float to[3] = {s.to.f1, s.to.f2, s.to.f3};
-    for (int i = 0; i < 3; ++i) {
+    const float gains[2] = {1.2f, 0.75f};
+    const float q[2] = {5.0f, 7.0f};
+    const float from[2] = {s.from.f1, s.from.f2};
+    const float to[2] = {s.to.f1, s.to.f2};
+    for (int i = 0; i < 2; ++i) {
         Signal band = buzz;
         BandPass(band, {from[i] * k, to[i] * k}, q[i]);
         MixInto(voice, band, 0.0f, gains[i]);
     }
-    // The chest: a little of the raw buzz, darkened.
-    Signal chest = buzz;
-    LowPass(chest, 500.0f * k);
-    MixInto(voice, chest, 0.0f, 0.25f);
+    // Above the two formants, a little of the raw buzz keeps the voice's edge.
+    MixInto(voice, buzz, 0.0f, 0.05f);
     const float attack = std::min(0.04f, seconds * 0.2f);
     const float release = std::min(0.12f, seconds * 0.4f);
     ApplyAdsr(voice, {.attack = attack, .decay = seconds * 0.3f, .sustain = 0.75f, .release = release});

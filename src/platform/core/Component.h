@@ -95,3 +95,6 @@ class Component {
 };
 
 }  // namespace platform
+
+// The lookups above are defined with Object; every user of a component gets them.
+#include "platform/core/Object.h"

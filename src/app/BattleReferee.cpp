@@ -1,0 +1,134 @@
+#include "app/BattleReferee.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "player/Data.h"
+#include "player/TimeManager.h"
+#include "shell/CountManager.h"
+
+namespace {
+
+// The names the best-time keys use for the bosses and difficulties of the command line.
+const char* BossDisplayName(const std::string& boss) {
+    if (boss == "tiger") return "虎先锋";
+    if (boss == "dasheng") return "大圣残躯";
+    return "广智";
+}
+const char* DifficultyDisplayName(const std::string& difficulty) {
+    if (difficulty == "rusheng") return "入圣";
+    if (difficulty == "qitian") return "齐天";
+    return "行者";
+}
+
+}  // namespace
+
+void BattleReferee::Bind() {
+    if (!player_) {
+        if (platform::Object* p = world().FindWithTag("Player")) {
+            if (Data* d = p->GetComponent<Data>()) {
+                player_ = d;
+                d->OnDie.AddListener(this, [this] { Decide("defeat"); });
+            }
+        }
+    }
+    if (!boss_) {
+        if (platform::Object* b = world().FindWithTag("Enemy")) {
+            if (Data* d = b->GetComponent<Data>()) {
+                boss_ = d;
+                d->OnDie.AddListener(this, [this] { Decide("victory"); });
+                bestBefore_ =
+                    TimeManager::LoadBestTime(BossDisplayName(boss), DifficultyDisplayName(difficulty));
+            }
+        }
+    }
+}
+
+void BattleReferee::OnFrame() {
+    Bind();
+    // Health as the fight goes; frozen at the outcome.
+    if (!outcome_) {
+        if (Data* p = player_.Get()) {
+            playerMax_ = p->maxHealth;
+            playerFinal_ = p->currentHealth;
+        }
+        if (Data* b = boss_.Get()) {
+            bossMax_ = b->maxHealth;
+            bossFinal_ = b->currentHealth;
+        }
+    }
+    if (outcome_ && quitDelay > 0.0f && platform::Time::unscaledTime - decidedAt_ >= quitDelay)
+        world().RequestQuit();
+}
+
+void BattleReferee::Decide(const char* outcome) {
+    if (outcome_) return;  // the first fall decides
+    if (Data* p = player_.Get()) playerFinal_ = p->currentHealth;
+    if (Data* b = boss_.Get()) bossFinal_ = b->currentHealth;
+    outcome_ = outcome;
+    decidedAt_ = platform::Time::unscaledTime;
+    platform::Log::Info("battle over: {}", outcome);
+}
+
+BattleSummary BattleReferee::Summary() const {
+    BattleSummary s;
+    s.boss = boss;
+    s.difficulty = difficulty;
+    s.seed = seed;
+    s.outcome = outcome_.value_or("timeout");
+    if (const TimeManager* timer = TimeManager::Instance()) {
+        s.battleTime =
+            timer->_isTimerRunning ? platform::Time::unscaledTime - timer->_timerStart : timer->_finalTime;
+    }
+    s.newRecord =
+        s.outcome == "victory" &&
+        TimeManager::LoadBestTime(BossDisplayName(boss), DifficultyDisplayName(difficulty)) != bestBefore_;
+    s.bossMax = bossMax_;
+    s.bossFinal = bossFinal_;
+    s.playerMax = playerMax_;
+    s.playerFinal = playerFinal_;
+    return s;
+}
+
+bool BattleReferee::WriteSummary(const std::string& path) const {
+    const BattleSummary s = Summary();
+    nlohmann::ordered_json j;
+    j["boss"] = s.boss;
+    j["difficulty"] = s.difficulty;
+    j["seed"] = s.seed;
+    j["outcome"] = s.outcome;
+    j["battleTime"] = s.battleTime;
+    j["newRecord"] = s.newRecord;
+    j["bossHealth"] = {{"max", s.bossMax}, {"final", s.bossFinal}};
+    j["playerHealth"] = {{"max", s.playerMax}, {"final", s.playerFinal}};
+    nlohmann::ordered_json stats = nlohmann::ordered_json::object();
+    if (const CountManager* c = CountManager::Instance()) {
+        stats["ballCount"] = c->ballCount;
+        stats["cumulativeHarm"] = c->cumulativeHarm;
+        stats["maximumDamagePerShot"] = c->maximumDamagePerShot;
+        stats["cumulativeInjury"] = c->cumulativeInjury;
+        stats["medicineCount"] = c->medicineCount;
+        stats["drinkCount"] = c->drinkCount;
+        stats["perfectDodgeCount"] = c->perfectDodgeCount;
+        stats["parryCount"] = c->parryCount;
+        stats["fourBallHeavyATKCount"] = c->fourBallHeavyATKCount;
+    }
+    j["stats"] = stats;
+    std::ofstream out(path, std::ios::trunc);
+    out << j.dump(2) << "\n";
+    out.close();
+    if (!out) {
+        platform::Log::Warning("summary: cannot write {}", path);
+        return false;
+    }
+    platform::Log::Info("summary written to {}", path);
+    return true;
+}

@@ -1,0 +1,113 @@
+#include "player/TimeManager.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/ui/Text.h"
+#include "ui/BestTimeKey.h"
+#include "ui/CombatRecord.h"
+
+using platform::Log;
+using platform::SettingsStore;
+using platform::Time;
+
+void TimeManager::OnCreate() {
+    TimeManager* live = Instance();
+    if (live != nullptr && live != this) {
+        world().DestroyComponent(*this);
+        return;
+    }
+    instance_ = this;
+}
+
+void TimeManager::OnFirstFrame() {
+    if (combatRecord == nullptr) return;
+    _currentBoss = combatRecord->boss_name;
+    _currentDifficulty = combatRecord->difficulty;
+}
+
+void TimeManager::OnFrame() {
+    if (_isTimerRunning) UpdateTimer(static_cast<float>(Time::unscaledTime - _timerStart));
+}
+
+void TimeManager::OnDestroy() {
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void TimeManager::StartTimer() {
+    _isTimerRunning = true;
+    _timerStart = Time::unscaledTime;
+    alreadySaveRecord = false;
+}
+
+void TimeManager::StopTimer(bool isEnemyDie) {
+    _isTimerRunning = false;
+    _finalTime = static_cast<float>(Time::unscaledTime - _timerStart);
+    if (isEnemyDie) SaveRecord(_currentBoss, _currentDifficulty, _finalTime);
+}
+
+void TimeManager::UpdateTimer(float time) {
+    const std::string text = DisplayFormattedTime(time);
+    SetText(speedText_1, text);
+    SetText(speedText_2, text);
+}
+
+void TimeManager::SaveRecord(const std::string& boss, const std::string& difficulty, float time) {
+    if (alreadySaveRecord) return;
+    SettingsStore& store = SettingsStore::Instance();
+    const float old = ReadBestTime(store, boss, difficulty);
+    Log::Info("{}", old);
+    const bool newRecord = time < old;
+    if (newRecord) {
+        store.SetFloat(BestTimeKey(boss, difficulty), time);
+        store.Save();
+        Log::Info("新纪录");
+    } else {
+        Log::Info("旧纪录");
+    }
+    SetShown(panel_new, newRecord);
+    SetShown(anim_new, newRecord);
+    alreadySaveRecord = true;
+}
+
+std::string TimeManager::LoadBestTime(std::string_view bossName, std::string_view difficulty) {
+    return DisplayFormattedTime(ReadBestTime(SettingsStore::Instance(), bossName, difficulty));
+}
+
+std::string TimeManager::DisplayFormattedTime(float timeInSeconds) {
+    // +infinity is "no record". Any other value that is not a finite time shows as no time too,
+    // rather than as digits made from it.
+    if (!std::isfinite(timeInSeconds)) return {};
+    const auto wholeSeconds = static_cast<std::int64_t>(timeInSeconds);
+    const auto minutes = wholeSeconds / 60;
+    const auto seconds = wholeSeconds % 60;
+    const auto milliseconds = static_cast<std::int64_t>(timeInSeconds * 1000.0f) % 1000;
+    return fmt::format("{:02}:{:02}:{:03}", minutes, seconds, milliseconds);
+}
+
+void TimeManager::ResetRecord() {
+    SettingsStore& store = SettingsStore::Instance();
+    store.DeleteAll();
+    store.Save();
+}
+
+void TimeManager::DonotDisplayTime() {
+    SetText(speedText_1, std::string());
+    SetText(speedText_2, std::string());
+}
+
+void TimeManager::SetText(const platform::Ref<platform::Text>& text, const std::string& value) {
+    if (platform::Text* t = text.Get()) t->text = value;
+}
+
+void TimeManager::SetShown(const platform::Ref<platform::Object>& object, bool shown) {
+    if (platform::Object* o = object.Get()) o->SetActive(shown);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The battle scene's screen-level UI: pause and resume (the pause panel, the guide panel opened
+// from it, the time scale), the pause menu's master-volume slider, the two health bars fed from the
+// health channel, the touch control layout (always used), and the frame-rate target.
+//
+// Pause toggles from the pause button (scene wiring), the "Esc" action (P, the gamepad's start
+// button) and the Escape key, which is polled directly every frame. Paused means: the pause panel
+// shown and time scale 0; the guide panel takes the pause panel's place while it is open.
+
+#include <memory>
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneEvent.h"
+
+namespace platform {
+class Object;
+class PlayerInputControl;
+class Slider;
+struct CallbackContext;
+}  // namespace platform
+
+class Data;
+class DataEvent;
+class EnemyStatBar;
+class FloatEventSO;
+class MobileUIController;
+class PlayerStatBar;
+class VoidEvent;
+
+class UIManager : public platform::Component {
+  public:
+    static constexpr int kTargetFrameRate = 200;
+    static constexpr std::string_view VOLUME_PREF_KEY = "MasterVolume";
+
+    UIManager();
+    ~UIManager() override;
+
+    std::unique_ptr<platform::PlayerInputControl> inputControl;  // this manager's own, made on creation
+    platform::Ref<PlayerStatBar> playerStatBar;
+    platform::Ref<EnemyStatBar> enemyStatBar;
+    platform::Ref<platform::Object> pausePanel;
+    platform::Ref<platform::Object> guidePanel;
+    platform::Ref<platform::Slider> volumeSlider;
+    platform::Ref<MobileUIController> mobileUIController;
+    platform::Ref<platform::Object> spawnerMobile;      // the touch layout's skill-ball queue
+    platform::Ref<platform::Object> spawnerWin;         // the keyboard layout's skill-ball queue
+    platform::Ref<platform::Object> skillNumOnWindows;  // slot numbers of the keyboard layout
+    platform::Ref<platform::Object> spellBtnOnWindows;  // spell buttons of the keyboard layout
+    bool onComputer = false;
+    bool onMobilePhone = false;
+    // Told, when enabled, whether the keyboard layout is in use.
+    platform::SceneEvent<bool> maskAppear;
+    VoidEvent* pauseEvent = nullptr;
+    DataEvent* dataEvent = nullptr;
+    FloatEventSO* syncVolumeEvent = nullptr;
+
+    // Pause-menu buttons.
+    void TogglePausePanel();
+    void ViewGuideWhenPause();
+    void TurnOffGuide();
+    // The "Esc" action's started phase.
+    void Pause(const platform::CallbackContext& context);
+    void InitializeVolumeSettings();
+    // Channel callbacks.
+    void OnSyncVolumeEvent(float amount);
+    void OnPlayerHealthEvent(Data& data);
+    void OnEnemyHealthEvent(Data& data);
+
+  protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnFirstFrame() override;
+    void OnFrame() override;
+};

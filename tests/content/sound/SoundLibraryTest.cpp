@@ -1,0 +1,118 @@
+#include "content/sound/SoundLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "platform/audio/AudioClipCache.h"
+#include "platform/audio/WavFile.h"
+#include "platform/core/Assets.h"
+
+namespace {
+
+using content::sound::AllSoundClips;
+using content::sound::AllSoundRecipes;
+using content::sound::SoundRecipe;
+
+struct Level {
+    float peak;
+    float rms;
+    bool finite;
+};
+
+Level Measure(const platform::AudioClip& clip) {
+    Level l{0.0f, 0.0f, true};
+    double sum = 0.0;
+    for (float s : clip.data()) {
+        l.finite = l.finite && std::isfinite(s);
+        l.peak = std::max(l.peak, std::abs(s));
+        sum += static_cast<double>(s) * s;
+    }
+    l.rms = clip.data().empty()
+                ? 0.0f
+                : static_cast<float>(std::sqrt(sum / static_cast<double>(clip.data().size())));
+    return l;
+}
+
+class SoundLibraryTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { clips = new std::vector<platform::AudioClip>(AllSoundClips()); }
+    static void TearDownTestSuite() {
+        delete clips;
+        clips = nullptr;
+        platform::Assets::Clear();
+    }
+    static inline std::vector<platform::AudioClip>* clips = nullptr;
+};
+
+TEST_F(SoundLibraryTest, EveryClipIsAsLongAsItsRecipeSaysAndSoundsAtAUsableLevel) {
+    ASSERT_EQ(clips->size(), AllSoundRecipes().size());
+    for (std::size_t i = 0; i < clips->size(); ++i) {
+        const SoundRecipe& r = AllSoundRecipes()[i];
+        const platform::AudioClip& clip = (*clips)[i];
+        EXPECT_EQ(clip.name(), r.name);
+        EXPECT_EQ(clip.samples(), platform::synth::SampleCount(r.seconds)) << r.name;
+        const Level l = Measure(clip);
+        EXPECT_TRUE(l.finite) << r.name;
+        EXPECT_GT(l.peak, 0.3f) << r.name;
+        EXPECT_LE(l.peak, 1.0f) << r.name;
+        EXPECT_GT(l.rms, 0.03f) << r.name;
+        // Nothing silent at its start: a cue is heard the moment it is raised.
+        float early = 0.0f;
+        const auto n = std::min<std::size_t>(clip.data().size(), platform::synth::SampleCount(0.35f));
+        for (std::size_t k = 0; k < n; ++k)
+            early = std::max(early, std::abs(clip.data()[k]));
+        if (!r.name.starts_with("battle_get_ready")) {
+            EXPECT_GT(early, 0.05f) << r.name;
+        }
+    }
+}
+
+TEST_F(SoundLibraryTest, TheBattleThemesLastAMinuteOrMoreAndSitUnderTheEffects) {
+    int themes = 0;
+    for (std::size_t i = 0; i < clips->size(); ++i) {
+        const SoundRecipe& r = AllSoundRecipes()[i];
+        if (!r.name.starts_with("battle_theme_")) continue;
+        ++themes;
+        EXPECT_GE(r.seconds, 60.0f) << r.name;
+        EXPECT_LE(Measure((*clips)[i]).peak, 0.55f) << r.name;
+    }
+    EXPECT_EQ(themes, 3);
+}
+
+TEST_F(SoundLibraryTest, NamesAreUniqueAndTheCacheMakesEachClipOnce) {
+    std::set<std::string_view> names;
+    for (const SoundRecipe& r : AllSoundRecipes())
+        EXPECT_TRUE(names.insert(r.name).second) << r.name;
+    const platform::AudioClip again = content::sound::SoundClip("staff_parry_ring");
+    EXPECT_TRUE(again == platform::AudioClipCache::Shared().Find("staff_parry_ring"));
+    EXPECT_TRUE(content::sound::SoundClip("no_such_sound").empty());
+}
+
+TEST_F(SoundLibraryTest, RenderSoundsWritesEveryClipAsAWavFileOfItsLength) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qitian_render_sounds_test";
+    std::filesystem::remove_all(dir);
+    std::string error;
+    ASSERT_TRUE(content::sound::RenderSounds(dir.string(), error)) << error;
+    for (const platform::AudioClip& clip : *clips) {
+        const std::filesystem::path file = dir / (clip.name() + ".wav");
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                              std::istreambuf_iterator<char>());
+        std::string why;
+        const std::optional<platform::AudioClip> back = platform::DecodeWav(bytes, clip.name(), &why);
+        ASSERT_TRUE(back.has_value()) << file << ": " << why;
+        EXPECT_EQ(back->samples(), clip.samples()) << file;
+        EXPECT_GT(Measure(*back).rms, 0.03f) << file;
+    }
+    std::filesystem::remove_all(dir);
+    EXPECT_FALSE(content::sound::RenderSounds("/proc/no/such/place", error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace

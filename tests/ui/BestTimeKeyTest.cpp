@@ -1,0 +1,40 @@
+#include "ui/BestTimeKey.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "platform/core/SettingsStore.h"
+#include "ui/Boss.h"
+#include "ui/Difficulty.h"
+
+namespace {
+
+TEST(BestTimeKeyTest, TheKeyIsBossDashDifficultyWithoutSpaces) {
+    EXPECT_EQ(BestTimeKey("广智", "齐天"), "广智-齐天");
+    EXPECT_EQ(BestTimeKey("大圣残躯", "行者"), "大圣残躯-行者");
+}
+
+TEST(BestTimeKeyTest, NineDistinctKeys) {
+    std::set<std::string> keys;
+    for (Boss b : kAllBosses) {
+        for (Difficulty d : kAllDifficulties)
+            keys.insert(BestTimeKey(BossDisplayName(b), DifficultyDisplayName(d)));
+    }
+    EXPECT_EQ(keys.size(), 9u);
+    EXPECT_EQ(keys.count("虎先锋-入圣"), 1u);
+}
+
+TEST(BestTimeKeyTest, AMissingOrUnreadableRecordReadsAsInfinity) {
+    platform::SettingsStore store;
+    EXPECT_TRUE(std::isinf(ReadBestTime(store, "广智", "齐天")));
+    store.SetString("广智-齐天", "fast");
+    EXPECT_TRUE(std::isinf(ReadBestTime(store, "广智", "齐天")));
+    store.SetFloat("广智-齐天", 59.9994f);
+    EXPECT_FLOAT_EQ(ReadBestTime(store, "广智", "齐天"), 59.9994f);
+    EXPECT_TRUE(std::isinf(ReadBestTime(store, "广智", "入圣")));
+}
+
+}  // namespace
