@@ -134,6 +134,7 @@ bool App::AddSystems() {
             return false;
         }
         renderer_ = &world_.AddSystem(std::move(renderer));
+        renderer_->drawEachFrame = !options_.headless;
         OnFrameSize(renderer_->frameSize());
     }
     return true;
@@ -189,6 +190,7 @@ void App::AfterFrame() {
 
 void App::TakeScreenshot() {
     screenshotTaken_ = true;
+    if (!renderer_->drawEachFrame) renderer_->RenderFrame();
     if (renderer_->SaveScreenshot(*options_.screenshot)) {
         platform::Log::Info("screenshot saved to {}", *options_.screenshot);
     } else {
@@ -267,11 +269,15 @@ int App::Run() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     if (!StartPlatform()) return 2;
+    const auto runStart = std::chrono::steady_clock::now();
     if (options_.headless) {
         RunHeadless();
     } else {
         RunWindowed();
     }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
+    platform::Log::Info("{} frames, {:.1f} s of game time in {:.2f} s", platform::Time::frameCount,
+                        platform::Time::unscaledTime, wall);
     bool summaryFailed = false;
     if (options_.summary) {
         if (referee_ != nullptr) {

@@ -59,7 +59,12 @@ class RenderSystem : public System {
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
 
-    void OnRender() override { RenderFrame(); }
+    void OnRender() override {
+        if (drawEachFrame) RenderFrame();
+    }
+    // Off: frames are drawn only when asked (RenderFrame), as a headless run that wants one
+    // screenshot does; the software renderer's frames are too dear to draw unseen.
+    bool drawEachFrame = true;
     // Draws (and in a window presents) one frame now.
     void RenderFrame();
 
