@@ -49,25 +49,25 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
-InteractionSpec ParseInteractions(std::string_view interactions, std::string& error) {
-    InteractionSpec spec;
+InteractionSetup ParseInteractions(std::string_view interactions, std::string& error) {
+    InteractionSetup setup;
     interactions = Trim(interactions);
-    if (interactions.empty()) return spec;
+    if (interactions.empty()) return setup;
     std::string_view name = interactions;
     std::string_view params;
     if (const auto open = interactions.find('('); open != std::string_view::npos) {
         if (interactions.back() != ')') {
             error = "interaction '" + std::string(interactions) + "' lacks its closing ')'";
-            return spec;
+            return setup;
         }
         name = Trim(interactions.substr(0, open));
         params = interactions.substr(open + 1, interactions.size() - open - 2);
     }
     if (!EqualsIgnoreCase(name, "Hold")) {
         error = "unknown interaction '" + std::string(name) + "' (only Hold is known)";
-        return spec;
+        return setup;
     }
-    spec.hold = true;
+    setup.hold = true;
     while (!params.empty()) {
         const auto comma = params.find(',');
         const std::string_view item = Trim(params.substr(0, comma));
@@ -75,21 +75,21 @@ InteractionSpec ParseInteractions(std::string_view interactions, std::string& er
         float v = 0.0f;
         if (eq == std::string_view::npos || !ParseFloat(Trim(item.substr(eq + 1)), v) || v < 0.0f) {
             error = "Hold parameter '" + std::string(item) + "' is not name=number";
-            return spec;
+            return setup;
         }
         const std::string_view key = Trim(item.substr(0, eq));
         if (EqualsIgnoreCase(key, "duration")) {
-            spec.holdTime = v;
+            setup.holdTime = v;
         } else if (EqualsIgnoreCase(key, "pressPoint")) {
-            spec.pressPoint = v;
+            setup.pressPoint = v;
         } else {
             error = "unknown Hold parameter '" + std::string(key) + "'";
-            return spec;
+            return setup;
         }
         if (comma == std::string_view::npos) break;
         params.remove_prefix(comma + 1);
     }
-    return spec;
+    return setup;
 }
 
 InputAction::InputAction(InputActionMap& map, std::string name, ActionType type,
@@ -103,9 +103,9 @@ InputAction::InputAction(InputActionMap& map, std::string name, ActionType type,
       interactions_(std::move(interactions)),
       initialStateCheck_(initialStateCheck) {
     std::string error;
-    spec_ = ParseInteractions(interactions_, error);
+    setup_ = ParseInteractions(interactions_, error);
     if (!error.empty()) throw std::invalid_argument("action '" + name_ + "': " + error);
-    pressPoint_ = spec_.hold ? spec_.pressPoint : InputSettings::defaultButtonPressPoint;
+    pressPoint_ = setup_.hold ? setup_.pressPoint : InputSettings::defaultButtonPressPoint;
 }
 
 void InputAction::Enable() {
@@ -130,7 +130,7 @@ void InputAction::OnEnabled(const Sample& current) {
         return;
     }
     if (type_ == ActionType::PassThrough) return;
-    const bool buttonLike = type_ == ActionType::Button || spec_.hold;
+    const bool buttonLike = type_ == ActionType::Button || setup_.hold;
     ignoreUntilReleased_ = buttonLike ? current.actuation >= pressPoint_ : current.actuation > 0.0f;
 }
 
@@ -148,7 +148,7 @@ void InputAction::Drive(const Sample& s, double now) {
         return;
     }
     const float release = pressPoint_ * InputSettings::buttonReleaseThreshold;
-    const bool buttonLike = type_ == ActionType::Button || spec_.hold;
+    const bool buttonLike = type_ == ActionType::Button || setup_.hold;
     if (ignoreUntilReleased_) {
         if (buttonLike ? s.actuation < release : s.actuation <= 0.0f) ignoreUntilReleased_ = false;
         return;
@@ -160,7 +160,7 @@ void InputAction::Drive(const Sample& s, double now) {
         startTime_ = now;
         phase_ = ActionPhase::Started;
         Fire(started, ActionPhase::Started, s, now);
-        if (!spec_.hold && phase_ == ActionPhase::Started) {
+        if (!setup_.hold && phase_ == ActionPhase::Started) {
             phase_ = ActionPhase::Performed;
             Fire(performed, ActionPhase::Performed, s, now);
         }
@@ -182,7 +182,7 @@ void InputAction::Drive(const Sample& s, double now) {
 
 void InputAction::Update(double now) {
     // The hold time is a float: compare at float precision, or 0.4 s would need 0.4000001 s.
-    if (holdPending() && now - startTime_ + 1e-6 >= spec_.holdTime) {
+    if (holdPending() && now - startTime_ + 1e-6 >= setup_.holdTime) {
         phase_ = ActionPhase::Performed;
         Fire(performed, ActionPhase::Performed, current_, now);
     }
@@ -198,7 +198,7 @@ void InputAction::Fire(ActionCallback& callback, ActionPhase phase, const Sample
     ctx.value = s.value;
     ctx.time = now;
     ctx.startTime = startTime_;
-    ctx.interaction = spec_.hold ? std::string_view("Hold") : std::string_view();
+    ctx.interaction = setup_.hold ? std::string_view("Hold") : std::string_view();
     callback.Invoke(ctx);
 }
 

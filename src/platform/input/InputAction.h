@@ -84,13 +84,13 @@ inline InputValue CallbackContext::ReadValue<InputValue>() const {
 using ActionCallback = Notifier<const CallbackContext&>;
 
 // "Hold" or "Hold(duration=0.6,pressPoint=0.3)"; the empty string for none.
-struct InteractionSpec {
+struct InteractionSetup {
     bool hold = false;
     float holdTime = InputSettings::defaultHoldTime;
     float pressPoint = InputSettings::defaultButtonPressPoint;
 };
 // Parses an interaction list; unknown interactions or parameters are an error (a definition bug).
-InteractionSpec ParseInteractions(std::string_view interactions, std::string& error);
+InteractionSetup ParseInteractions(std::string_view interactions, std::string& error);
 
 class InputAction {
   public:
@@ -143,7 +143,7 @@ class InputAction {
     void Update(double now);
     void OnEnabled(const Sample& current);
     void RunInitialCheck(const Sample& current, double now);
-    bool holdPending() const { return spec_.hold && phase_ == ActionPhase::Started; }
+    bool holdPending() const { return setup_.hold && phase_ == ActionPhase::Started; }
     bool wantsInitialCheck() const { return initialCheckPending_; }
 
     void Fire(ActionCallback& callback, ActionPhase phase, const Sample& s, double now);
@@ -156,7 +156,7 @@ class InputAction {
     std::string expectedControlType_;
     std::string interactions_;
     bool initialStateCheck_;
-    InteractionSpec spec_;
+    InteractionSetup setup_;
     float pressPoint_;
 
     ActionPhase phase_ = ActionPhase::Disabled;
