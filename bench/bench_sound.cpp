@@ -36,6 +36,18 @@ void BM_EveryAuthoredClip(benchmark::State& state) {
 }
 BENCHMARK(BM_EveryAuthoredClip)->Unit(benchmark::kMillisecond);
 
+// What the game does when it wants every clip: the same recipes on a few workers.
+void BM_EveryAuthoredClipOnWorkers(benchmark::State& state) {
+    std::vector<const SoundRecipe*> recipes;
+    for (const SoundRecipe& r : AllSoundRecipes())
+        recipes.push_back(&r);
+    for (auto _ : state) {
+        auto clips = MakeSoundClips(recipes);
+        benchmark::DoNotOptimize(clips.data());
+    }
+}
+BENCHMARK(BM_EveryAuthoredClipOnWorkers)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_EffectsAndVoices(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<platform::AudioClip> clips;

@@ -78,6 +78,8 @@ bool App::StartPlatform() {
 
     if (!AddSystems()) return false;
     content::RegisterContent();
+    // Every sound of the game, made side by side now rather than one by one as scenes ask.
+    content::sound::AllSoundClips();
     if (options_.autoplay)
         world_.CreateObject("AutoPlayer", world_.persistentScene()).AddComponent<AutoPlayer>();
     if (options_.battle) {

@@ -1,5 +1,9 @@
 #include "content/sound/SoundLibrary.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include <filesystem>
 #include <system_error>
 
@@ -57,11 +61,39 @@ platform::AudioClip SoundClip(std::string_view name) {
     return cache.GetOrMake(name, [recipe] { return MakeSoundClip(*recipe); });
 }
 
+std::vector<platform::AudioClip> MakeSoundClips(const std::vector<const SoundRecipe*>& recipes) {
+    // Recipes share nothing (each has its own seed and buffers), so they are made side by side on a
+    // few workers; the clips come back in the recipes' order.
+    std::vector<platform::AudioClip> clips(recipes.size());
+    const unsigned cores = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < recipes.size(); i = next++)
+            clips[i] = MakeSoundClip(*recipes[i]);
+    };
+    std::vector<std::thread> workers;
+    for (unsigned w = 1; w < cores && w < recipes.size(); ++w)
+        workers.emplace_back(work);
+    work();
+    for (std::thread& t : workers)
+        t.join();
+    return clips;
+}
+
 std::vector<platform::AudioClip> AllSoundClips() {
+    platform::AudioClipCache& cache = platform::AudioClipCache::Shared();
+    std::vector<const SoundRecipe*> missing;
+    for (const SoundRecipe& r : AllSoundRecipes()) {
+        if (!cache.Contains(r.name)) missing.push_back(&r);
+    }
+    std::vector<platform::AudioClip> made = MakeSoundClips(missing);
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        cache.GetOrMake(missing[i]->name, [&] { return made[i]; });
+    }
     std::vector<platform::AudioClip> clips;
     clips.reserve(AllSoundRecipes().size());
     for (const SoundRecipe& r : AllSoundRecipes())
-        clips.push_back(SoundClip(r.name));
+        clips.push_back(cache.Find(r.name));
     return clips;
 }
 

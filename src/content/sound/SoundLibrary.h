@@ -27,6 +27,8 @@ platform::AudioClip MakeSoundClip(const SoundRecipe& recipe);
 platform::AudioClip SoundClip(std::string_view name);
 // Every clip, in recipe order, each made once.
 std::vector<platform::AudioClip> AllSoundClips();
+// Makes the clips of `recipes` on a few worker threads (no cache involved); in the recipes' order.
+std::vector<platform::AudioClip> MakeSoundClips(const std::vector<const SoundRecipe*>& recipes);
 
 // Writes every clip as DIR/<name>.wav (the folder is created when missing). False with a message
 // in `error` when the folder cannot be made or a file cannot be written.
