@@ -118,10 +118,11 @@ int AutoPlayer::BestSlot() const {
         while (j < row.size() && row[j] && row[j]->tag == row[i]->tag)
             ++j;
         const int run = static_cast<int>(j - i);
-        // The technique balls only: the spell balls are kept for when they help.
+        // Technique balls first; spell balls are spent once they crowd the row.
         const bool technique = row[i]->tag == "slash" || row[i]->tag == "stand" || row[i]->tag == "jab";
-        if (technique && run > bestRun) {
-            bestRun = run;
+        const int worth = technique ? run + 1 : (row.size() >= 6 ? run : 0);
+        if (worth > bestRun) {
+            bestRun = worth;
             best = static_cast<int>(i) + 1;
         }
         i = j;

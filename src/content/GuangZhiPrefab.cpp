@@ -67,6 +67,7 @@ GuangZhi& BuildGuangZhi(const GuangZhiOptions& options) {
             box.size = t.bodySize;
             box.offset = {0.0f, t.bodySize.y * 0.5f};
             box.friction = 0.0f;
+            AddFeet(o, t.bodySize);
 
             auto& data = o.AddComponent<Data>();
             data.newGameEvent = &channels::newGame.Get();

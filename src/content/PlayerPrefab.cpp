@@ -144,6 +144,7 @@ platform::Object& BuildPlayer(const PlayerPrefabOptions& options) {
             box.size = t.bodySize;
             box.offset = {0.0f, t.bodySize.y * 0.5f};
             box.friction = 0.0f;
+            AddFeet(root, t.bodySize);
 
             auto& data = root.AddComponent<Data>();
             data.newGameEvent = &channels::newGame.Get();
