@@ -14,19 +14,22 @@
 #include "player/Data.h"
 #include "player/TimeManager.h"
 #include "shell/CountManager.h"
+#include "ui/Boss.h"
+#include "ui/Difficulty.h"
 
 namespace {
 
-// The names the best-time keys use for the bosses and difficulties of the command line.
-const char* BossDisplayName(const std::string& boss) {
-    if (boss == "tiger") return "虎先锋";
-    if (boss == "dasheng") return "大圣残躯";
-    return "广智";
+// The command line's names of the bosses and difficulties; the best-time keys use their display
+// names.
+std::string_view BossDisplayNameOf(const std::string& boss) {
+    if (boss == "tiger") return BossDisplayName(Boss::TigerPioneer);
+    if (boss == "dasheng") return BossDisplayName(Boss::DaShengCanQu);
+    return BossDisplayName(Boss::GuangZhi);
 }
-const char* DifficultyDisplayName(const std::string& difficulty) {
-    if (difficulty == "rusheng") return "入圣";
-    if (difficulty == "qitian") return "齐天";
-    return "行者";
+std::string_view DifficultyDisplayNameOf(const std::string& difficulty) {
+    if (difficulty == "rusheng") return DifficultyDisplayName(Difficulty::rusheng);
+    if (difficulty == "qitian") return DifficultyDisplayName(Difficulty::qitian);
+    return DifficultyDisplayName(Difficulty::xingzhe);
 }
 
 }  // namespace
@@ -46,7 +49,7 @@ void BattleReferee::Bind() {
                 boss_ = d;
                 d->OnDie.AddListener(this, [this] { Decide("victory"); });
                 bestBefore_ =
-                    TimeManager::LoadBestTime(BossDisplayName(boss), DifficultyDisplayName(difficulty));
+                    TimeManager::LoadBestTime(BossDisplayNameOf(boss), DifficultyDisplayNameOf(difficulty));
             }
         }
     }
@@ -88,9 +91,9 @@ BattleSummary BattleReferee::Summary() const {
         s.battleTime =
             timer->_isTimerRunning ? platform::Time::unscaledTime - timer->_timerStart : timer->_finalTime;
     }
-    s.newRecord =
-        s.outcome == "victory" &&
-        TimeManager::LoadBestTime(BossDisplayName(boss), DifficultyDisplayName(difficulty)) != bestBefore_;
+    s.newRecord = s.outcome == "victory" &&
+                  TimeManager::LoadBestTime(BossDisplayNameOf(boss), DifficultyDisplayNameOf(difficulty)) !=
+                      bestBefore_;
     s.bossMax = bossMax_;
     s.bossFinal = bossFinal_;
     s.playerMax = playerMax_;

@@ -91,19 +91,7 @@ void LightAttackFinished::OnStateUpdate(platform::Animator& animator,
         c->isAttack = true;
         c->canNormalAttackCombo = true;
         c->normalAttackCombo = 3;
-        switch (c->firstComboType) {
-            case 1:
-                animator.SetTrigger("slashGuard1");
-                break;
-            case 2:
-                animator.SetTrigger("standGuard1");
-                break;
-            case 3:
-                animator.SetTrigger("jabGuard2");
-                break;
-            default:
-                break;
-        }
+        if (const char* guard = GuardTrigger(c->firstComboType, false)) animator.SetTrigger(guard);
         return;
     }
     if (HasInput(*c) || c->isHurt || c->isSpell || c->isEvade || p >= 0.95f || c->isDead) {
@@ -143,19 +131,7 @@ void ParryFinish::OnStateUpdate(platform::Animator& animator, const platform::An
     const float p = Progress(state);
     if (p < 0.7f && !c->isDead && !c->isHurt && !c->isEvade) {
         if (c->comfirmNextCombo) {
-            switch (c->secondComboType) {
-                case 1:
-                    animator.SetTrigger("slashGuard2");
-                    break;
-                case 2:
-                    animator.SetTrigger("standGuard2");
-                    break;
-                case 3:
-                    animator.SetTrigger("jabGuard2");
-                    break;
-                default:
-                    break;
-            }
+            if (const char* guard = GuardTrigger(c->secondComboType, true)) animator.SetTrigger(guard);
         } else if (c->comfirmFirstCombo) {
             c->normalAttackCombo = 3;
         } else if (c->comfirmNormalAttackCombo) {

@@ -34,6 +34,21 @@ inline void Stop(Character& c) {
     if (c.rb) c.rb->SetVelocity({0.0f, 0.0f});
 }
 
+// The guard technique a confirmed parry combo leads to (1 slash, 2 stand, 3 jab; a jab has only a
+// second one), or nullptr when no combo was confirmed.
+inline const char* GuardTrigger(int comboType, bool second) {
+    switch (comboType) {
+        case 1:
+            return second ? "slashGuard2" : "slashGuard1";
+        case 2:
+            return second ? "standGuard2" : "standGuard1";
+        case 3:
+            return "jabGuard2";
+        default:
+            return nullptr;
+    }
+}
+
 inline void RaiseZoom(Character& c, bool zoomIn) {
     if (c.CameraZoomEvent != nullptr) c.CameraZoomEvent->RaisedEvent(zoomIn);
 }
