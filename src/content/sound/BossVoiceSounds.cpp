@@ -1,5 +1,5 @@
-// The bosses' voices: GuangZhi's hoarse wolf-monk's bark, the Tiger Vanguard's growl, DaSheng's
-// deep, grinding stone voice. Each has three hurt voices, a death cry and two lines for the
+// The bosses' voices: GuangZhi's dry, hollow chant of a gaunt temple monk, the Tiger Vanguard's
+// growl, DaSheng's deep, grinding stone voice. Each has three hurt voices, a death cry and two lines for the
 // player's death (short spoken phrases, pitched as Mandarin tones).
 #include "content/sound/SoundParts.h"
 #include "content/sound/SoundRecipe.h"
@@ -99,40 +99,47 @@ Signal Line(int boss, int variant) {
                     .loudness = 0.85f}},
                   rng);
     } else {
-        // 回 去 吧 , 小 猴 (huí qù ba, xiǎo hóu): "go home, little monkey".
+        // 回 去 吧 , 持 棍 的 (huí qù ba, chí gùn de): "go home, you with the staff".
         phrase = Speak(v,
                        {{.consonant = 'h',
                          .from = kVowelU,
                          .to = kVowelE,
-                         .seconds = 0.24f,
+                         .seconds = 0.22f,
                          .pitchFrom = 0.95f,
                          .pitchTo = 1.2f},
                         {.consonant = 'x',
                          .from = kVowelI,
                          .to = kVowelU,
-                         .seconds = 0.22f,
+                         .seconds = 0.2f,
                          .pitchFrom = 1.3f,
                          .pitchTo = 0.9f},
                         {.consonant = 'b',
                          .from = kVowelA,
                          .to = kVowelA,
-                         .seconds = 0.16f,
+                         .seconds = 0.14f,
                          .pitchFrom = 0.95f,
                          .pitchTo = 0.9f,
                          .loudness = 0.7f,
-                         .gapAfter = 0.18f},
-                        {.consonant = 'x',
-                         .from = kVowelI,
-                         .to = kVowelA,
-                         .seconds = 0.3f,
-                         .pitchFrom = 0.9f,
-                         .pitchTo = 0.8f},
-                        {.consonant = 'h',
-                         .from = kVowelO,
-                         .to = kVowelU,
-                         .seconds = 0.36f,
+                         .gapAfter = 0.14f},
+                        {.consonant = 's',
+                         .from = kVowelEr,
+                         .to = kVowelEr,
+                         .seconds = 0.2f,
                          .pitchFrom = 0.95f,
-                         .pitchTo = 1.25f}},
+                         .pitchTo = 1.2f},
+                        {.consonant = 'g',
+                         .from = kVowelU,
+                         .to = kVowelE,
+                         .seconds = 0.26f,
+                         .pitchFrom = 1.3f,
+                         .pitchTo = 0.85f},
+                        {.consonant = 'd',
+                         .from = kVowelEr,
+                         .to = kVowelEr,
+                         .seconds = 0.14f,
+                         .pitchFrom = 0.85f,
+                         .pitchTo = 0.8f,
+                         .loudness = 0.65f}},
                        rng);
     }
     return WithStone(boss, std::move(phrase), 650 + static_cast<std::uint64_t>(boss * 10 + variant));

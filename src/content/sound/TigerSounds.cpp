@@ -155,7 +155,7 @@ Signal Roar(float seconds, std::uint64_t seed, float peakPitch) {
         seconds, 0.85f);
 }
 
-// 好个猴子，有两下 (hǎo gè hóu zi, yǒu liǎng xià): "quite the monkey — you can fight".
+// 好个棍客，有两下 (hǎo gè gùn kè, yǒu liǎng xià): "quite the staff fighter — you can fight".
 Signal DialogueMidHurt(float seconds) {
     Rng rng(851);
     return Finish(
@@ -172,19 +172,19 @@ Signal DialogueMidHurt(float seconds) {
                 .seconds = 0.16f,
                 .pitchFrom = 1.3f,
                 .pitchTo = 1.0f},
-               {.consonant = 'h',
-                .from = kVowelO,
-                .to = kVowelU,
+               {.consonant = 'g',
+                .from = kVowelU,
+                .to = kVowelE,
                 .seconds = 0.24f,
-                .pitchFrom = 0.95f,
-                .pitchTo = 1.2f},
-               {.consonant = 's',
+                .pitchFrom = 1.3f,
+                .pitchTo = 0.9f},
+               {.consonant = 'k',
                 .from = kVowelEr,
                 .to = kVowelEr,
-                .seconds = 0.14f,
-                .pitchFrom = 1.0f,
-                .pitchTo = 0.95f,
-                .loudness = 0.7f,
+                .seconds = 0.16f,
+                .pitchFrom = 1.25f,
+                .pitchTo = 0.85f,
+                .loudness = 0.8f,
                 .gapAfter = 0.2f},
                {.from = kVowelI, .to = kVowelO, .seconds = 0.22f, .pitchFrom = 0.9f, .pitchTo = 1.05f},
                {.consonant = 'n',
