@@ -1,5 +1,6 @@
 #include "audio/AudioRandomPlay.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "audio/AudioTestSupport.h"
@@ -20,7 +21,7 @@ class AudioRandomPlayTest : public audio_test::AudioWorldTest {
         AudioRandomPlay& r = o.AddComponent<AudioRandomPlay>();
         r.audioEvent = &channel;
         for (int i = 0; i < clips; ++i)
-            r.audioClip.push_back(Clip("c" + std::to_string(i)));
+            r.audioClip.push_back(Clip(fmt::format("c{}", i)));
         r.playOnEnable = playOnEnable;
         world.EndBuild();
         return r;

@@ -7,6 +7,7 @@
 #include "bosses/GuangZhi.h"
 #include "bosses/GuangZhi_ComboState.h"
 #include "enemy/BossTestFixture.h"
+#include "support/TestPaths.h"
 
 namespace boss_test {
 
@@ -18,7 +19,7 @@ class GuangZhiTest : public BossTest {
     void MakeGuangZhi(float playerX, BossSettings s = {}) {
         PlacePlayer(playerX);
         guangZhi = &MakeBoss<GuangZhi>(
-            LoadTestController(std::filesystem::path(__FILE__).parent_path(), "guangzhi_test.json"), s);
+            LoadTestController(platform::testing::TestSourceDir("bosses"), "guangzhi_test.json"), s);
         combo = static_cast<GuangZhi_ComboState*>(guangZhi->comboState.get());
     }
 };

@@ -6,6 +6,7 @@
 #include "enemy/TestBoss.h"
 #include "player/CombatTags.h"
 #include "shell/EventChannels.h"
+#include "support/TestPaths.h"
 
 namespace boss_test {
 namespace {
@@ -19,8 +20,8 @@ class BossControllerTest : public BossTest {
     void SetUp() override {
         BossTest::SetUp();
         PlacePlayer(60.0f);
-        test = &MakeBoss<TestBoss>(
-            LoadTestController(std::filesystem::path(__FILE__).parent_path(), "boss.json"));
+        test =
+            &MakeBoss<TestBoss>(LoadTestController(platform::testing::TestSourceDir("enemy"), "boss.json"));
         shake.OnHeavyAttackEventRaised.AddListener(this, &BossControllerTest::CountShake);
         boss->cameraShakeEvent = &shake;
         boss->trainingMode = true;  // no decisions unless a test wants them

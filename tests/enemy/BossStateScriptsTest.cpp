@@ -5,6 +5,7 @@
 #include "enemy/BossTestFixture.h"
 #include "enemy/TestBoss.h"
 #include "platform/animation/StateScriptRegistry.h"
+#include "support/TestPaths.h"
 
 namespace boss_test {
 namespace {
@@ -14,7 +15,7 @@ class BossStateScriptsTest : public BossTest {
     void SetUp() override {
         BossTest::SetUp();
         PlacePlayer(60.0f);
-        MakeBoss<TestBoss>(LoadTestController(std::filesystem::path(__FILE__).parent_path(), "boss.json"));
+        MakeBoss<TestBoss>(LoadTestController(platform::testing::TestSourceDir("enemy"), "boss.json"));
         boss->trainingMode = true;
         Step();
     }

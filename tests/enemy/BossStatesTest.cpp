@@ -5,6 +5,7 @@
 #include "enemy/BossMoveState.h"
 #include "enemy/BossTestFixture.h"
 #include "enemy/TestBoss.h"
+#include "support/TestPaths.h"
 
 namespace boss_test {
 namespace {
@@ -14,8 +15,8 @@ class BossStatesTest : public BossTest {
     TestBoss* test = nullptr;
     void Make(float playerX) {
         PlacePlayer(playerX);
-        test = &MakeBoss<TestBoss>(
-            LoadTestController(std::filesystem::path(__FILE__).parent_path(), "boss.json"));
+        test =
+            &MakeBoss<TestBoss>(LoadTestController(platform::testing::TestSourceDir("enemy"), "boss.json"));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "enemy/BossTestFixture.h"
 #include "enemy/TestBoss.h"
+#include "support/TestPaths.h"
 
 namespace boss_test {
 namespace {
@@ -12,7 +13,7 @@ class EnemyAnimationTest : public BossTest {};
 
 TEST_F(EnemyAnimationTest, MirrorsEachFlagIntoItsBool) {
     PlacePlayer(60.0f);
-    MakeBoss<TestBoss>(LoadTestController(std::filesystem::path(__FILE__).parent_path(), "boss.json"));
+    MakeBoss<TestBoss>(LoadTestController(platform::testing::TestSourceDir("enemy"), "boss.json"));
     boss->trainingMode = true;
     Step();
     auto* probes = boss->physicsCheck.Get();

@@ -5,6 +5,7 @@
 #include "enemy/BossTestFixture.h"
 #include "enemy/TestBoss.h"
 #include "platform/input/InputSystem.h"
+#include "support/TestPaths.h"
 
 namespace boss_test {
 namespace {
@@ -18,7 +19,7 @@ class TrainingModeTest : public BossTest {
     void SetUp() override {
         BossTest::SetUp();
         PlacePlayer(40.0f);  // near: a deciding boss would start a combo
-        MakeBoss<TestBoss>(LoadTestController(std::filesystem::path(__FILE__).parent_path(), "boss.json"));
+        MakeBoss<TestBoss>(LoadTestController(platform::testing::TestSourceDir("enemy"), "boss.json"));
         button = &world.CreateObject("trainingButton");
         button->SetActive(false);
         training = &boss->object().AddComponent<TrainingMode>();

@@ -42,6 +42,7 @@
 #include "queue/Spawner.h"
 #include "shell/CountManager.h"
 #include "shell/EventChannels.h"
+#include "support/TestPaths.h"
 #include "support/TestWorld.h"
 
 namespace player_test {
@@ -80,14 +81,13 @@ struct ZoomProbe {
 };
 
 inline std::filesystem::path TestController() {
-    return std::filesystem::path(__FILE__).parent_path() / "data" / "player_test.json";
+    return platform::testing::TestSourceDir("player") / "data" / "player_test.json";
 }
 
 inline std::filesystem::path GameController() {
     const char* assets = std::getenv("QITIAN_ASSETS");
     const std::filesystem::path dir =
-        assets != nullptr ? std::filesystem::path(assets)
-                          : std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets";
+        assets != nullptr ? std::filesystem::path(assets) : platform::testing::TestSourceDir("..") / "assets";
     return dir / "animation" / "player.json";
 }
 

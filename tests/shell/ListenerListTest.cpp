@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,7 +20,7 @@ class Probe : public platform::Component {
 
     void A() { Note("A"); }
     void B() { Note("B"); }
-    void Value(int v) { Note("=" + std::to_string(v)); }
+    void Value(int v) { Note(fmt::format("={}", v)); }
     // Runs `hook` (if set) after noting the call: the place for re-entrant adds and removes.
     void Hooked() {
         Note("H");
@@ -54,7 +55,7 @@ TEST_F(ListenerListTest, InvokeCallsEveryListenerInTheOrderAdded) {
     list.AddListener(&b, &Probe::Value);
     list.AddListener(&a, &Probe::Value);
     list.AddListener(
-        &journal, +[](Journal* j, int v) { j->push_back("plain=" + std::to_string(v)); });
+        &journal, +[](Journal* j, int v) { j->push_back(fmt::format("plain={}", v)); });
     list.AddListener(&b, &Probe::Value);  // the same pair twice is called twice
 
     list.Invoke(7);

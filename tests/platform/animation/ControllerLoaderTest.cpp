@@ -6,11 +6,12 @@
 #include <string>
 
 #include "platform/animation/StateScriptRegistry.h"
+#include "support/TestPaths.h"
 
 namespace platform {
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(__FILE__).parent_path() / "data";
+const std::filesystem::path kData = platform::testing::TestSourceDir("platform/animation") / "data";
 
 class Nothing : public StateScript {};
 

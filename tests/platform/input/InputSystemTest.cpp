@@ -1,5 +1,6 @@
 #include "platform/input/InputSystem.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/input/InputTestSupport.h"
@@ -35,9 +36,9 @@ class InputSystemTest : public SdlInputTest {
 TEST_F(InputSystemTest, GamepadsComeAndGoWhileRunning) {
     std::vector<std::string> seen;
     system->deviceAdded.Add(
-        [&](const InputDevice& d) { seen.push_back("+" + std::string(LayoutName(d.layout()))); });
+        [&](const InputDevice& d) { seen.push_back(fmt::format("+{}", LayoutName(d.layout()))); });
     system->deviceRemoved.Add(
-        [&](const InputDevice& d) { seen.push_back("-" + std::string(LayoutName(d.layout()))); });
+        [&](const InputDevice& d) { seen.push_back(fmt::format("-{}", LayoutName(d.layout()))); });
 
     SDL_Joystick* pad = AttachPad();
     ASSERT_EQ(system->DevicesOf(DeviceLayout::Gamepad).size(), 1u);

@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -167,7 +168,7 @@ TEST_F(EventSystemTest, HeldNavigationRepeatsInRealTime) {
     std::vector<Button*> buttons;
     for (int i = 0; i < 8; ++i) {
         Image& img =
-            MakeImage(canvas->object(), "b" + std::to_string(i), {100.0f, 100.0f + 120.0f * i}, {200, 80});
+            MakeImage(canvas->object(), fmt::format("b{}", i), {100.0f, 100.0f + 120.0f * i}, {200, 80});
         buttons.push_back(&img.object().AddComponent<Button>());
     }
     es->SetSelectedGameObject(&buttons[0]->object());
