@@ -19,6 +19,11 @@ using platform::Log;
 using platform::SettingsStore;
 using platform::Time;
 
+namespace {
+// 2^23: the first float with no fraction left, so every larger one is a whole number of seconds.
+constexpr float kWholeSecondsFloat = 8388608.0f;
+}  // namespace
+
 void TimeManager::OnCreate() {
     TimeManager* live = Instance();
     if (live != nullptr && live != this) {
@@ -83,14 +88,31 @@ std::string TimeManager::LoadBestTime(std::string_view bossName, std::string_vie
 }
 
 std::string TimeManager::DisplayFormattedTime(float timeInSeconds) {
-    // +infinity is "no record". Any other value that is not a finite time shows as no time too,
-    // rather than as digits made from it.
-    if (!std::isfinite(timeInSeconds)) return {};
-    const auto wholeSeconds = static_cast<std::int64_t>(timeInSeconds);
-    const auto minutes = wholeSeconds / 60;
-    const auto seconds = wholeSeconds % 60;
-    const auto milliseconds = static_cast<std::int64_t>(timeInSeconds * 1000.0f) % 1000;
-    return fmt::format("{:02}:{:02}:{:03}", minutes, seconds, milliseconds);
+    // +infinity is "no record". Any other value that is not a time (not finite, or below zero)
+    // shows as no time too, rather than as digits made from it.
+    if (!std::isfinite(timeInSeconds) || timeInSeconds < 0.0f) return {};
+    if (timeInSeconds < kWholeSecondsFloat) {
+        const auto wholeSeconds = static_cast<std::int64_t>(timeInSeconds);
+        const auto minutes = wholeSeconds / 60;
+        const auto seconds = wholeSeconds % 60;
+        const auto milliseconds = static_cast<std::int64_t>(timeInSeconds * 1000.0f) % 1000;
+        return fmt::format("{:02}:{:02}:{:03}", minutes, seconds, milliseconds);
+    }
+    // From 2^23 on a float holds whole seconds only, but up to 2^128 of them: too many for any
+    // 64-bit integer, so the minutes are worked out in 128 bits, digit by digit.
+    __extension__ using Seconds = unsigned __int128;
+    const auto wholeSeconds = static_cast<Seconds>(timeInSeconds);
+    const auto seconds = static_cast<unsigned>(wholeSeconds % 60);
+    Seconds minutes = wholeSeconds / 60;
+    char digits[40];
+    char* first = digits + sizeof digits;
+    do {
+        *--first = static_cast<char>('0' + static_cast<unsigned>(minutes % 10));
+        minutes /= 10;
+    } while (minutes != 0);
+    return fmt::format("{}:{:02}:000",
+                       std::string_view(first, static_cast<std::size_t>(digits + sizeof digits - first)),
+                       seconds);
 }
 
 void TimeManager::ResetRecord() {

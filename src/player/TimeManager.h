@@ -51,8 +51,9 @@ class TimeManager : public platform::Component {
     void SaveRecord(const std::string& boss, const std::string& difficulty, float time);
     // The time text of the stored best time, or the empty text when there is none.
     static std::string LoadBestTime(std::string_view bossName, std::string_view difficulty);
-    // "mm:ss:mmm" with at least two, two and three digits (minutes are not wrapped into hours);
-    // the empty text for +infinity (no record).
+    // "mm:ss:mmm" with at least two, two and three digits (minutes are not wrapped into hours, and
+    // any finite float reads exactly, however large); the empty text for +infinity (no record) and
+    // for anything else that is no time (NaN, below zero).
     static std::string DisplayFormattedTime(float timeInSeconds);
     // Deletes every key of the settings store (all best times, and with them the master volume and
     // the chosen ball set), then saves it.

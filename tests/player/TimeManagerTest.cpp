@@ -4,7 +4,11 @@
 
 #include <unistd.h>
 
+#include <cfloat>
+#include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -80,6 +84,26 @@ TEST_F(TimeManagerTest, TimesReadAsMinutesSecondsAndMilliseconds) {
     const Case cases[] = {
         {0.0f, "00:00:000"},    {75.5f, "01:15:500"},  {3600.0f, "60:00:000"},  {59.9994f, "00:59:999"},
         {0.0429f, "00:00:042"}, {61.25f, "01:01:250"}, {6000.5f, "100:00:500"}, {kInfinity, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TimeManager::DisplayFormattedTime(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(TimeManagerTest, AnyFloatReadsAsATimeOrAsNoTimeWithoutOverflow) {
+    struct Case {
+        float seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {8388609.0f, "139810:09:000"},  // past 2^23: whole seconds only
+        {std::ldexp(1.0f, 63), "153722867280912930:08:000"},
+        {std::ldexp(1.0f, 64), "307445734561825860:16:000"},
+        {FLT_MAX, "5671372443975480996861736391408615424:00:000"},
+        {-0.0f, "00:00:000"},
+        {-5.0f, ""},
+        {-std::ldexp(1.0f, 64), ""},
+        {-kInfinity, ""},
+        {std::numeric_limits<float>::quiet_NaN(), ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimeManager::DisplayFormattedTime(c.seconds), c.text) << c.seconds;
@@ -186,6 +210,72 @@ TEST_F(TimeManagerTest, EachBossAndDifficultyHasItsOwnRecord) {
     }
     EXPECT_EQ(TimeManager::LoadBestTime("广智", "齐天"), "") << "never won";
     EXPECT_EQ(TimeManager::LoadBestTime("虎先锋", "行者"), "");
+}
+
+TEST_F(TimeManagerTest, AStoredBestTimeThatIsNoTimeCountsAsNoRecordAndAWinReplacesIt) {
+    struct Case {
+        const char* json;     // the value under "广智-齐天" in settings.json
+        const char* shown;    // the record text before the battle
+        const char* warning;  // a warning about it, or nullptr for none at all
+        bool beatenByOneSecond;
+    };
+    const Case cases[] = {
+        {"0", "", "\"广智-齐天\" holds 0, which is not a battle time", true},
+        {"-5", "", "\"广智-齐天\" holds -5, which is not a battle time", true},
+        {"\"NaN\"", "", "\"广智-齐天\" holds the text \"NaN\", which is not a battle time", true},
+        {"18446744073709551616", "307445734561825860:16:000", nullptr, true},
+        {"1e39", "", "\"广智-齐天\" holds 1e39", true},
+        {"100.25", "01:40:250", nullptr, true},
+        {"0.5", "00:00:500", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        store.Close();
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "settings.json") << "{\"MasterVolume\": 0.4, \"广智-齐天\": " << c.json << "}\n";
+        log.Clear();
+        ASSERT_TRUE(store.Open(dir));
+
+        // The menu reads the record again and again; a bad one is reported once.
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(TimeManager::LoadBestTime("广智", "齐天"), c.shown);
+        if (c.warning != nullptr) {
+            EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, c.warning));
+            EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1);
+        } else {
+            EXPECT_EQ(log.Count(platform::LogLevel::Warning), 0);
+        }
+
+        Battle(1.0, true);
+        EXPECT_EQ(NewRecordShown(), c.beatenByOneSecond);
+        EXPECT_TRUE(log.Contains(platform::LogLevel::Info, c.beatenByOneSecond ? "新纪录" : "旧纪录"));
+        const float expected = c.beatenByOneSecond ? timer->_finalTime : 0.5f;
+        EXPECT_FLOAT_EQ(StoredAfterRestart("广智-齐天"), expected);
+        EXPECT_EQ(TimeManager::LoadBestTime("广智", "齐天"), TimeManager::DisplayFormattedTime(expected));
+        EXPECT_FLOAT_EQ(StoredAfterRestart("MasterVolume"), 0.4f);
+    }
+}
+
+TEST_F(TimeManagerTest, ARecordTheStoreCannotHoldStaysInTheFileUntilAWinReplacesIt) {
+    store.Close();
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "settings.json") << R"({"广智-齐天": 1e39, "广智-行者": 42.5})"
+                                         << "\n";
+    ASSERT_TRUE(store.Open(dir));
+    Battle(3.0, false);  // a lost battle writes nothing
+    timer->StartTimer();
+    timer->SaveRecord("广智", "行者", 40.0f);  // a record elsewhere saves the store
+    auto fileText = [&] {
+        std::ifstream in(dir / "settings.json");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_NE(fileText().find("\"广智-齐天\": 1e39"), std::string::npos) << fileText();
+    EXPECT_FLOAT_EQ(StoredAfterRestart("广智-行者"), 40.0f);
+    Battle(2.0, true);
+    EXPECT_TRUE(NewRecordShown());
+    EXPECT_EQ(fileText().find("1e39"), std::string::npos) << fileText();
+    EXPECT_NEAR(StoredAfterRestart("广智-齐天"), 2.0f, 0.01f);
 }
 
 TEST_F(TimeManagerTest, RecordsSurviveARestartOfTheStore) {

@@ -2,17 +2,21 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <system_error>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -33,30 +37,70 @@ fs::path WithSuffix(const fs::path& file, std::string_view suffix) {
 }
 
 struct FileRead {
-    bool exists = false;
-    bool ok = false;
+    enum class State : std::uint8_t {
+        Missing,   // nothing at the path
+        Unusable,  // something is there, but not a regular file that could be read
+        Read,      // `bytes` holds the whole file
+    };
+    State state = State::Missing;
     std::string bytes;
-    std::string error;
+    std::string error;  // why it is unusable
 };
 
-FileRead ReadWholeFile(const fs::path& path) {
+std::string_view KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a directory";
+    if (S_ISFIFO(mode)) return "a named pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+    return "not a regular file";
+}
+
+// Reads a settings file. Only a regular file is opened, and without waiting: opening a named pipe
+// for reading would block until something writes to it, so its type is checked first and the open
+// itself never blocks (in case the file is swapped between the check and the open).
+FileRead ReadSettingsFile(const fs::path& path) {
     FileRead result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        result.exists = errno != ENOENT && errno != ENOTDIR;
-        result.error = SystemError(errno);
+    auto unusable = [&](std::string why) {
+        result.state = FileRead::State::Unusable;
+        result.error = std::move(why);
         return result;
+    };
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        const int err = errno;
+        if (err != ENOENT && err != ENOTDIR) return unusable(SystemError(err));
+        struct stat link {};
+        if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+            std::error_code ec;
+            const fs::path target = fs::read_symlink(path, ec);
+            return unusable(fmt::format("a link to {}, which does not exist", ec ? "?" : target.string()));
+        }
+        return result;  // missing
     }
-    result.exists = true;
+    if (!S_ISREG(info.st_mode)) return unusable(std::string(KindOf(info.st_mode)));
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT) return result;  // removed since the check
+        return unusable(SystemError(err));
+    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const std::string why =
+            S_ISREG(info.st_mode) ? SystemError(errno) : std::string(KindOf(info.st_mode));
+        ::close(fd);
+        return unusable(why);
+    }
     char buffer[4096];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n > 0) {
             result.bytes.append(buffer, static_cast<std::size_t>(n));
         } else if (n == 0) {
-            result.ok = true;
+            result.state = FileRead::State::Read;
             break;
         } else if (errno != EINTR) {
+            result.state = FileRead::State::Unusable;
             result.error = SystemError(errno);
             break;
         }
@@ -113,10 +157,65 @@ void SyncDirectory(const fs::path& dir) {
 
 struct Parsed {
     std::map<std::string, std::variant<float, std::string>, std::less<>> values;
-    std::vector<std::string> skippedKeys;  // entries of a kind the store does not hold
+    // Entries the store cannot hold, with their JSON text as read.
+    std::map<std::string, std::string, std::less<>> carriedNumbers;  // beyond the float range
+    std::map<std::string, std::string, std::less<>> carriedOthers;   // neither number nor string
 };
 
-std::optional<Parsed> Parse(const std::string& bytes, std::string& why) {
+// Collects the text of every top-level number exactly as it stands in the file, so that a number
+// the store cannot hold as a float is written back digit for digit.
+class NumberTexts final : public json::json_sax_t {
+  public:
+    std::map<std::string, std::string, std::less<>> texts;
+
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t value) override { return Number(fmt::format("{}", value)); }
+    bool number_unsigned(number_unsigned_t value) override { return Number(fmt::format("{}", value)); }
+    bool number_float(number_float_t, const string_t& text) override { return Number(text); }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return Enter(); }
+    bool key(string_t& key) override {
+        if (depth_ == 1) key_ = key;
+        return true;
+    }
+    bool end_object() override { return Leave(); }
+    bool start_array(std::size_t) override { return Enter(); }
+    bool end_array() override { return Leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    bool Number(const std::string& text) {
+        if (depth_ == 1) texts[key_] = text;
+        return true;
+    }
+    bool Enter() {
+        ++depth_;
+        return true;
+    }
+    bool Leave() {
+        --depth_;
+        return true;
+    }
+    int depth_ = 0;
+    std::string key_;
+};
+
+// The float for `d`, when a float can stand for it: inside the float range, and not a non-zero
+// number so small that it would become 0.
+std::optional<float> AsFloat(double d) {
+    // Anything below half a step past the largest float rounds to a finite float.
+    const double limit = static_cast<double>(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+    if (!std::isfinite(d) || std::fabs(d) >= limit) return std::nullopt;
+    const float f = static_cast<float>(d);
+    if (f == 0.0f && d != 0.0) return std::nullopt;
+    return f;
+}
+
+std::optional<Parsed> Parse(std::string_view bytes, std::string& why) {
     const json root = json::parse(bytes, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {
         why = bytes.empty() ? "the file is empty" : "not valid JSON (truncated or damaged)";
@@ -126,25 +225,28 @@ std::optional<Parsed> Parse(const std::string& bytes, std::string& why) {
         why = "the top level is not a JSON object";
         return std::nullopt;
     }
+    NumberTexts numbers;
+    json::sax_parse(bytes, &numbers);
     Parsed parsed;
     for (const auto& [key, value] : root.items()) {
         if (value.is_string()) {
             parsed.values.emplace(key, value.get<std::string>());
-            continue;
-        }
-        if (value.is_number()) {
-            const double d = value.get<double>();
-            // Anything below half a step past the largest float rounds to a finite float.
-            const double limit =
-                static_cast<double>(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
-            if (std::isfinite(d) && std::fabs(d) < limit) {
-                parsed.values.emplace(key, static_cast<float>(d));
-                continue;
+        } else if (value.is_number()) {
+            if (const std::optional<float> f = AsFloat(value.get<double>())) {
+                parsed.values.emplace(key, *f);
+            } else {
+                const auto text = numbers.texts.find(key);
+                parsed.carriedNumbers.emplace(key, text != numbers.texts.end() ? text->second : value.dump());
             }
+        } else {
+            parsed.carriedOthers.emplace(key, value.dump(-1, ' ', false, json::error_handler_t::replace));
         }
-        parsed.skippedKeys.push_back(key);
     }
     return parsed;
+}
+
+std::string JsonText(std::string_view text) {
+    return json(text).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 // The number written for `f`: its shortest decimal form when that reads back as exactly `f`.
@@ -219,44 +321,72 @@ fs::path SettingsStore::DefaultDataDir() {
     return dir;
 }
 
+bool SettingsStore::Load(const fs::path& file, std::string_view bytes, std::string& why) {
+    std::optional<Parsed> parsed = Parse(bytes, why);
+    if (!parsed) return false;
+    for (const auto& [key, text] : parsed->carriedNumbers) {
+        Log::Warning(
+            "settings: {}: \"{}\" holds {}, which is outside what the game can hold as a number; it is "
+            "kept in the file as written",
+            file.string(), key, text);
+    }
+    for (const auto& [key, text] : parsed->carriedOthers) {
+        Log::Warning(
+            "settings: {}: ignored \"{}\", which is neither a number nor a string; it is kept in the "
+            "file as written",
+            file.string(), key);
+    }
+    values_ = std::move(parsed->values);
+    carried_ = std::move(parsed->carriedNumbers);
+    carried_.merge(parsed->carriedOthers);
+    return true;
+}
+
 bool SettingsStore::Open(const fs::path& dataDir) {
     Close();
     filePath_ = dataDir / "settings.json";
 
-    const FileRead main = ReadWholeFile(filePath_);
-    if (!main.exists) return true;
-
+    const FileRead main = ReadSettingsFile(filePath_);
+    const bool mainMissing = main.state == FileRead::State::Missing;
     std::string why = main.error;
-    if (main.ok) {
-        if (auto parsed = Parse(main.bytes, why)) {
-            for (const auto& key : parsed->skippedKeys) {
-                Log::Warning("settings: {}: ignored \"{}\", which is neither a number nor a string",
-                             filePath_.string(), key);
-            }
-            values_ = std::move(parsed->values);
+    if (main.state == FileRead::State::Read && Load(filePath_, main.bytes, why)) {
+        origin_ = Origin::MainFile;
+        return true;
+    }
+    if (!mainMissing) SetAside(filePath_, why);
+
+    // The main file is gone (a crash after setting it aside, a dangling link, a player's tidying)
+    // or was just set aside: the backup holds the last good settings, best times included.
+    const fs::path bak = WithSuffix(filePath_, ".bak");
+    const FileRead backup = ReadSettingsFile(bak);
+    if (backup.state == FileRead::State::Missing) {
+        if (mainMissing) {
+            origin_ = Origin::NewInstall;
             return true;
         }
+        Log::Warning("settings: no backup at {}; starting from default settings", bak.string());
+        origin_ = Origin::NothingUsable;
+        return false;
     }
-    SetAside(filePath_, why);
-
-    const fs::path bak = WithSuffix(filePath_, ".bak");
-    const FileRead backup = ReadWholeFile(bak);
     std::string bakWhy = backup.error;
-    if (backup.ok) {
-        if (auto parsed = Parse(backup.bytes, bakWhy)) {
-            values_ = std::move(parsed->values);
-            Log::Warning("settings: continuing from the backup {} ({} values)", bak.string(), values_.size());
-            return false;
-        }
+    if (backup.state == FileRead::State::Read && Load(bak, backup.bytes, bakWhy)) {
+        Log::Warning("settings: {}{}; continuing from the backup {} ({} values)", filePath_.string(),
+                     mainMissing ? " is missing" : " was unusable", bak.string(), values_.size());
+        origin_ = Origin::Backup;
+        return false;
     }
-    if (backup.exists) SetAside(bak, bakWhy);
+    if (!SetAside(bak, bakWhy)) mayReplaceBackup_ = false;
     Log::Warning("settings: starting from default settings");
+    origin_ = Origin::NothingUsable;
     return false;
 }
 
 void SettingsStore::Close() {
     filePath_.clear();
     values_.clear();
+    carried_.clear();
+    origin_ = Origin::MemoryOnly;
+    mayReplaceBackup_ = true;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float fallback) const {
@@ -278,6 +408,7 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
         Log::Warning("settings: refused to store {} under \"{}\"", value, key);
         return;
     }
+    ForgetCarried(key);
     const auto it = values_.find(key);
     if (it != values_.end()) {
         it->second = value;
@@ -287,6 +418,7 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    ForgetCarried(key);
     const auto it = values_.find(key);
     if (it != values_.end()) {
         it->second = std::string(value);
@@ -300,12 +432,46 @@ bool SettingsStore::HasKey(std::string_view key) const {
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
+    ForgetCarried(key);
     const auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
 
 void SettingsStore::DeleteAll() {
     values_.clear();
+    carried_.clear();
+}
+
+void SettingsStore::ForgetCarried(std::string_view key) {
+    const auto it = carried_.find(key);
+    if (it != carried_.end()) carried_.erase(it);
+}
+
+std::string SettingsStore::FileText() const {
+    // Both maps are ordered by key and share no key; merged, the file lists every key in order.
+    std::vector<std::pair<std::string_view, std::string>> entries;
+    entries.reserve(values_.size() + carried_.size());
+    for (const auto& [key, value] : values_) {
+        if (const float* f = std::get_if<float>(&value)) {
+            entries.emplace_back(key, json(ForFile(*f)).dump());
+        } else {
+            entries.emplace_back(key, JsonText(std::get<std::string>(value)));
+        }
+    }
+    for (const auto& [key, text] : carried_)
+        entries.emplace_back(key, text);
+    std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (entries.empty()) return "{}\n";
+    std::string text = "{\n";
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        text += "  ";
+        text += JsonText(entries[i].first);
+        text += ": ";
+        text += entries[i].second;
+        text += i + 1 < entries.size() ? ",\n" : "\n";
+    }
+    text += "}\n";
+    return text;
 }
 
 bool SettingsStore::Save() {
@@ -322,15 +488,7 @@ bool SettingsStore::Save() {
         return false;
     }
 
-    json root = json::object();
-    for (const auto& [key, value] : values_) {
-        if (const float* f = std::get_if<float>(&value)) {
-            root[key] = ForFile(*f);
-        } else {
-            root[key] = std::get<std::string>(value);
-        }
-    }
-    const std::string bytes = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string bytes = FileText();
 
     const fs::path tmp = WithSuffix(filePath_, ".tmp");
     const fs::path bak = WithSuffix(filePath_, ".bak");
@@ -346,11 +504,13 @@ bool SettingsStore::Save() {
     if (!WriteAndSync(tmp, bytes, error)) return fail();
 
     // The file about to be replaced becomes the backup, if it is sound; a damaged one is kept aside.
-    const FileRead previous = ReadWholeFile(filePath_);
-    if (previous.exists) {
+    // While a backup this store did not come from is still in place, it is left alone.
+    const FileRead previous = ReadSettingsFile(filePath_);
+    if (previous.state != FileRead::State::Missing) {
         std::string why = previous.error;
-        if (previous.ok && Parse(previous.bytes, why)) {
-            if (!WriteAndSync(bakTmp, previous.bytes, error) || !RenameOver(bakTmp, bak, error))
+        if (previous.state == FileRead::State::Read && Parse(previous.bytes, why)) {
+            if (mayReplaceBackup_ &&
+                (!WriteAndSync(bakTmp, previous.bytes, error) || !RenameOver(bakTmp, bak, error)))
                 return fail();
         } else if (!SetAside(filePath_, why)) {
             error = "the damaged file in the way could not be set aside";

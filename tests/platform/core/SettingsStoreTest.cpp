@@ -1,15 +1,22 @@
 #include "platform/core/SettingsStore.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
+#include <chrono>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include "platform/core/Log.h"
 
@@ -198,6 +205,225 @@ TEST_F(SettingsStoreTest, RepeatedDamageNeverOverwritesAnEarlierSetAsideFile) {
         kept.push_back(ReadFile(p));
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"first bad", "second bad", "third bad"}));
+}
+
+// While alive, keeps trying to open `fifo` for writing. That only succeeds while someone has it
+// open for reading, and a blocking open for reading returns as soon as it does: if the store ever
+// waits on a named pipe again, the test fails instead of hanging.
+class PipeWatchdog {
+  public:
+    explicit PipeWatchdog(fs::path fifo)
+        : fifo_(std::move(fifo)), thread_([this] {
+              while (!stop_) {
+                  const int fd = ::open(fifo_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                  if (fd >= 0) {
+                      sawAReader_ = true;
+                      ::close(fd);
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              }
+          }) {}
+    ~PipeWatchdog() {
+        stop_ = true;
+        thread_.join();
+    }
+    PipeWatchdog(const PipeWatchdog&) = delete;
+    PipeWatchdog& operator=(const PipeWatchdog&) = delete;
+    bool sawAReader() const { return sawAReader_; }
+
+  private:
+    fs::path fifo_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> sawAReader_{false};
+    std::thread thread_;
+};
+
+TEST_F(SettingsStoreTest, EachStateOfTheFilesLoadsWhatItCanAndTheNextSavesKeepTheBestTime) {
+    constexpr std::string_view kGood = R"({"MasterVolume": 0.25, "广智-齐天": 61.5})";
+    const std::string kDamaged = "{\"MasterVolume\": 0.2";
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path& main)> makeMain;  // empty: no main file
+        std::optional<std::string> backup;                   // nullopt: no backup file
+        SettingsStore::Origin origin;
+        std::vector<std::string> warnings;  // each must appear in some warning line
+        int setAsideMain;                   // settings.json.corrupt-* left beside the files
+        int setAsideBackup;                 // settings.json.bak.corrupt-*
+    };
+    const std::vector<Case> cases = {
+        {"missing main, good backup",
+         {},
+         std::string(kGood),
+         SettingsStore::Origin::Backup,
+         {"is missing", "continuing from the backup"},
+         0,
+         0},
+        {"dangling link, good backup",
+         [&](const fs::path& main) { fs::create_symlink(root / "gone" / "settings.json", main); },
+         std::string(kGood),
+         SettingsStore::Origin::Backup,
+         {"does not exist", "continuing from the backup"},
+         1,
+         0},
+        {"named pipe, good backup",
+         [](const fs::path& main) { ASSERT_EQ(::mkfifo(main.c_str(), 0644), 0); },
+         std::string(kGood),
+         SettingsStore::Origin::Backup,
+         {"a named pipe", "continuing from the backup"},
+         1,
+         0},
+        {"directory, good backup",
+         [](const fs::path& main) { fs::create_directory(main); },
+         std::string(kGood),
+         SettingsStore::Origin::Backup,
+         {"a directory", "continuing from the backup"},
+         1,
+         0},
+        {"damaged main, good backup",
+         [&](const fs::path& main) { WriteFile(main, kDamaged); },
+         std::string(kGood),
+         SettingsStore::Origin::Backup,
+         {"not valid JSON", "was unusable; continuing from the backup"},
+         1,
+         0},
+        {"both missing", {}, std::nullopt, SettingsStore::Origin::NewInstall, {}, 0, 0},
+        {"damaged main, no backup",
+         [&](const fs::path& main) { WriteFile(main, kDamaged); },
+         std::nullopt,
+         SettingsStore::Origin::NothingUsable,
+         {"not valid JSON", "no backup"},
+         1,
+         0},
+        {"missing main, damaged backup",
+         {},
+         kDamaged,
+         SettingsStore::Origin::NothingUsable,
+         {"not valid JSON", "starting from default settings"},
+         0,
+         1},
+        {"both damaged",
+         [&](const fs::path& main) { WriteFile(main, kDamaged); },
+         kDamaged,
+         SettingsStore::Origin::NothingUsable,
+         {"not valid JSON", "starting from default settings"},
+         1,
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        log.Clear();
+        if (c.makeMain) c.makeMain(File());
+        if (c.backup) WriteFile(Bak(), *c.backup);
+        const bool goodBackup = c.origin == SettingsStore::Origin::Backup;
+
+        SettingsStore store;
+        {
+            std::optional<PipeWatchdog> watchdog;
+            if (fs::is_fifo(File())) watchdog.emplace(File());
+            const bool clean = store.Open(dir);
+            EXPECT_EQ(clean, c.origin == SettingsStore::Origin::NewInstall);
+            if (watchdog) {
+                EXPECT_FALSE(watchdog->sawAReader()) << "the named pipe was opened for reading";
+            }
+        }
+        EXPECT_EQ(store.origin(), c.origin);
+        if (goodBackup) {
+            EXPECT_EQ(store.GetFloat("广智-齐天", -1.0f), 61.5f);
+            EXPECT_EQ(store.GetFloat("MasterVolume", -1.0f), 0.25f);
+        } else {
+            EXPECT_EQ(store.size(), 0u);
+        }
+        for (const std::string& w : c.warnings)
+            EXPECT_TRUE(log.Contains(LogLevel::Warning, w)) << w;
+        if (c.warnings.empty()) {
+            EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+        }
+
+        // Whatever was in the way is kept, byte for byte where it was a file.
+        const auto asideMain = FilesStartingWith(dir, "settings.json.corrupt-");
+        const auto asideBackup = FilesStartingWith(dir, "settings.json.bak.corrupt-");
+        EXPECT_EQ(static_cast<int>(asideMain.size()), c.setAsideMain);
+        EXPECT_EQ(static_cast<int>(asideBackup.size()), c.setAsideBackup);
+        for (const auto& p : asideBackup)
+            EXPECT_EQ(ReadFile(p), kDamaged);
+        if (c.setAsideMain == 1 && fs::is_regular_file(fs::symlink_status(asideMain[0]))) {
+            EXPECT_EQ(ReadFile(asideMain[0]), kDamaged);
+        }
+
+        // Two saves: the first writes a new main file, the second turns it into the backup. The best
+        // time loaded from the backup is in both files after each; a fresh store saves normally.
+        for (const float volume : {0.5f, 0.6f}) {
+            store.SetFloat("MasterVolume", volume);
+            ASSERT_TRUE(store.Save()) << volume;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
+            SettingsStore reread;
+            EXPECT_TRUE(reread.Open(dir));
+            EXPECT_EQ(reread.origin(), SettingsStore::Origin::MainFile);
+            EXPECT_EQ(reread.GetFloat("MasterVolume"), volume);
+            if (goodBackup) {
+                EXPECT_EQ(reread.GetFloat("广智-齐天", -1.0f), 61.5f) << volume;
+                EXPECT_NE(ReadFile(Bak()).find("\"广智-齐天\": 61.5"), std::string::npos) << ReadFile(Bak());
+            } else {
+                EXPECT_FALSE(reread.HasKey("广智-齐天"));
+            }
+        }
+        EXPECT_NE(ReadFile(Bak()).find("\"MasterVolume\": 0.5"), std::string::npos) << ReadFile(Bak());
+        EXPECT_EQ(FilesStartingWith(dir, "settings.json.corrupt-").size(), asideMain.size());
+        EXPECT_EQ(FilesStartingWith(dir, "settings.json.bak.corrupt-").size(), asideBackup.size());
+    }
+}
+
+TEST_F(SettingsStoreTest, ValuesTheStoreCannotHoldAreWrittenBackAsTheyWere) {
+    fs::create_directories(dir);
+    WriteFile(File(), R"({"MasterVolume": 0.5, "广智-齐天": 1e39, "虎先锋-行者": -1E+39,
+        "huge": 1234567890123456789012345678901234567890123, "tiny": 1e-50, "flag": true, "list": [1, "二", {"三": 3}],
+        "nothing": null})");
+    const std::vector<std::pair<std::string, std::string>> kept = {
+        {"广智-齐天", "1e39"},
+        {"虎先锋-行者", "-1E+39"},
+        {"huge", "1234567890123456789012345678901234567890123"},
+        {"tiny", "1e-50"},
+        {"flag", "true"},
+        {"list", R"([1,"二",{"三":3}])"},
+        {"nothing", "null"},
+    };
+    SettingsStore store;
+    EXPECT_TRUE(store.Open(dir));
+    EXPECT_EQ(store.size(), 1u);
+    for (const auto& [key, text] : kept) {
+        EXPECT_FALSE(store.HasKey(key)) << key;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"" + key + "\"")) << key;
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"广智-齐天\" holds 1e39"));
+
+    // A save of something else writes each of them back in the very words of the file, twice over.
+    for (const float volume : {0.6f, 0.7f}) {
+        store.SetFloat("MasterVolume", volume);
+        ASSERT_TRUE(store.Save());
+        const std::string written = ReadFile(File());
+        for (const auto& [key, text] : kept)
+            EXPECT_NE(written.find("\"" + key + "\": " + text), std::string::npos) << key << "\n" << written;
+        SettingsStore reread;
+        EXPECT_TRUE(reread.Open(dir));
+        EXPECT_EQ(reread.GetFloat("MasterVolume"), volume);
+        EXPECT_EQ(reread.size(), 1u);
+        store.Open(dir);  // the next round starts from what was written
+    }
+
+    // Setting or deleting the key replaces what was kept; clearing everything drops them all.
+    store.SetFloat("广智-齐天", 70.25f);
+    store.DeleteKey("huge");
+    ASSERT_TRUE(store.Save());
+    std::string written = ReadFile(File());
+    EXPECT_NE(written.find("\"广智-齐天\": 70.25"), std::string::npos) << written;
+    EXPECT_EQ(written.find("1e39"), std::string::npos) << written;
+    EXPECT_EQ(written.find("\"huge\""), std::string::npos) << written;
+    EXPECT_NE(written.find("\"flag\": true"), std::string::npos) << written;
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(ReadFile(File()), "{}\n");
 }
 
 TEST_F(SettingsStoreTest, AValueOfTheOtherTypeReadsAsMissing) {
