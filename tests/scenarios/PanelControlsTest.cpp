@@ -136,6 +136,26 @@ TEST(PanelControlsTest, EscapeAndTheEastButtonCloseThePausePanelAndGiveTheFighte
     }
 }
 
+TEST(PanelControlsTest, TheGuideOpensFromThePauseAndBacksOutToItFromThePad) {
+    // 操作说明 opens the guide with 返回 focused; east or 返回 brings the pause panel back with 继续
+    // focused, from where four steps down reach 退出. Were the guide stuck, nothing would quit.
+    struct Case {
+        const char* name;
+        const char* back;
+    };
+    for (const Case& c :
+         {Case{"east", "<Gamepad>/buttonEast"}, Case{"back-button", "<Gamepad>/buttonSouth"}}) {
+        SCOPED_TRACE(c.name);
+        Script s;
+        s.Press(8.0, "<Gamepad>/start").Press(8.4, "<Gamepad>/dpad/down").Press(8.8, "<Gamepad>/buttonSouth");
+        s.Press(9.3, c.back);
+        Down(s, 9.7, 4, "<Gamepad>/dpad/down").Press(11.2, "<Gamepad>/buttonSouth");
+        const PanelRun run = Play(std::string("guide-") + c.name, s.str(), 30);
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_NEAR(run.endedAt, 11.2, 0.1);
+    }
+}
+
 TEST(PanelControlsTest, UnderThePausePanelTheFightersKeysDoNothing) {
     // The same fight twice: a slot press, the pause, the quit; once with more slot keys, a jump and
     // an evade pressed under the panel. They spend nothing and change nothing.
