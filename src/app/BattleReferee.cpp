@@ -68,8 +68,12 @@ void BattleReferee::OnFrame() {
             bossFinal_ = b->currentHealth;
         }
     }
-    if (outcome_ && quitDelay > 0.0f && platform::Time::unscaledTime - decidedAt_ >= quitDelay)
+    if (outcome_ && quitDelay > 0.0f && platform::Time::unscaledTime - decidedAt_ >= quitDelay &&
+        !quitRequested_) {
+        quitRequested_ = true;
+        platform::Log::Info("the end sequence has played: the run ends");
         world().RequestQuit();
+    }
 }
 
 void BattleReferee::Decide(const char* outcome) {

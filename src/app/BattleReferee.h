@@ -1,7 +1,7 @@
 #pragma once
 // Watches a battle for the app: which fighter fell first, with what health each ended, and how long
 // the battle timer ran. A headless run ends a few seconds after the outcome (the end sequence has
-// played); --summary writes what the referee saw as JSON.
+// played; the log says so); --summary writes what the referee saw as JSON.
 
 #include <optional>
 #include <string>
@@ -43,5 +43,6 @@ class BattleReferee : public platform::Component {
     float playerMax_ = 0, playerFinal_ = 0, bossMax_ = 0, bossFinal_ = 0;
     std::optional<std::string> outcome_;
     double decidedAt_ = 0.0;
+    bool quitRequested_ = false;
     std::string bestBefore_;
 };

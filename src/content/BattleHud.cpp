@@ -1,5 +1,6 @@
 #include "content/BattleHud.h"
 
+#include "content/BattlePanelGuard.h"
 #include "content/HudStyle.h"
 #include "content/QueuePrefab.h"
 #include "platform/core/World.h"
@@ -142,6 +143,18 @@ BattleHud BuildBattleHud(const BattleHudOptions& options) {
     gameOver.gameOverCanvasGroup = hud.losePanel.group;
     gameOver.record = hud.result.panel;
     hud.gameOver = &gameOver;
+
+    // The panels draw after (over) everything else on the canvas; while one is open the touch
+    // controls and the queue rows are hidden, not merely covered, as the panels are translucent.
+    BattlePanelGuard& guard = root.AddComponent<BattlePanelGuard>();
+    guard.character = options.player;
+    for (Object* hidden :
+         {hud.touch.root, &hud.touchQueue->object(), hud.keyboardQueueRow, hud.keyboardSpellIcons})
+        guard.hiddenUnderPanels.emplace_back(&hidden->AddComponent<platform::CanvasGroup>());
+    for (Object* panel :
+         {hud.result.panel, hud.winPanel.panel, hud.losePanel.panel, hud.pause.panel, hud.guide.panel})
+        panel->AddComponent<GuardedPanel>().guard = &guard;
+    hud.panelGuard = &guard;
 
     TouchStatus& status = root.AddComponent<TouchStatus>();
     status.pausePanel = hud.pause.panel;

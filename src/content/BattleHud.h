@@ -10,8 +10,9 @@
 // pause panel and the guide panel.
 //
 // What is wired here: the touch layout to the player (when one is given), the spell masks to
-// `fashuSkill` (touch and keyboard masks), the panels to `touchStatus` and `gameOver`, the player
-// bar's drinkEmpty to the player's DrinkEmpty. The volume slider's touch area finds its slider itself.
+// `fashuSkill` (touch and keyboard masks), the panels to `touchStatus`, `gameOver` and `panelGuard`
+// (which also holds the player's own controls while a panel is open), the player bar's drinkEmpty
+// to the player's DrinkEmpty. The volume slider's touch area finds its slider itself.
 // Everything else (the UI manager, the timer, the fighters' events, the buttons' scene requests) is for the
 // battle scene to connect.
 
@@ -41,6 +42,8 @@ class SpawnerMobile;
 class TouchStatus;
 
 namespace content {
+
+class BattlePanelGuard;
 
 struct BattleHudOptions {
     std::string bossName = "广智";        // shown over the boss bar, on the victory and end panels
@@ -83,6 +86,8 @@ struct BattleHud {
     GameOver* gameOver = nullptr;  // panels, record and canvas groups set; battleData is not
     PausePanel pause;
     GuidePanel guide;
+    // While a panel is open: the fighter's controls off, the touch controls and queue rows hidden.
+    BattlePanelGuard* panelGuard = nullptr;
 };
 
 BattleHud BuildBattleHud(const BattleHudOptions& options);

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "content/HudStyle.h"
+#include "content/PanelCancel.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextCache.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DefaultSelection.h"
 #include "platform/ui/Slider.h"
 #include "queue/SliderTouchArea.h"
 #include "queue/UITouchAreaController.h"
@@ -189,7 +191,7 @@ constexpr GuideRow kKeyboardRows[] = {
     {"垫步", "S"},
     {"普通攻击", "J"},
     {"棍花 / 格挡", "按住 H"},
-    {"技能球", "1 – 9、0"},
+    {"技能球", "1 – 8"},
     {"定身法 / 磐石法", "U / I"},
     {"饮酒", "R"},
     {"暂停", "P"},
@@ -245,6 +247,7 @@ EndPanel EndPanelWith(Object& canvas, const std::string& name, const std::string
     Write(Box(panel, "line", {0.5f, 0.0f}, {860, 56}, {0, 170}), line, kBodyText, kCream);
     end.restart = &LabelButton(panel, "restart", "重新开始", {0.5f, 0.0f}, {-215, 300}, {390, 92});
     end.quit = &LabelButton(panel, "quit", "退出", {0.5f, 0.0f}, {215, 300}, {390, 92});
+    panel.AddComponent<platform::DefaultSelection>().firstSelected = end.restart;
     panel.SetActive(false);
     return end;
 }
@@ -282,11 +285,17 @@ PausePanel BuildPausePanel(Object& canvas) {
     slider.minValue = 0.0f;
     slider.maxValue = 1.0f;
     slider.SetValueWithoutNotify(0.8f);
+    platform::SelectionFrame& focus = track.AddComponent<platform::SelectionFrame>();
+    focus.color = kGoldBright;
+    focus.margin = 18.0f;  // clear of the handle, which stands out of the thin track
+    focus.thickness = 5.0f;
     pause.volume = &slider;
     pause.volumeTouch = &track.AddComponent<SliderTouchArea>();
 
     pause.restart = &LabelButton(panel, "restart", "重新开始", {0.5f, 0.0f}, {0, 575});
     pause.quit = &LabelButton(panel, "quit", "退出", {0.5f, 0.0f}, {0, 690});
+    dim.AddComponent<platform::DefaultSelection>().firstSelected = pause.resume;
+    pause.cancel = &dim.AddComponent<PanelCancel>();
     dim.SetActive(false);
     return pause;
 }
@@ -302,6 +311,8 @@ GuidePanel BuildGuidePanel(Object& canvas) {
     Write(Box(panel, "hint", {0.5f, 0.5f}, {900, 44}, {-250, 415}), "手机上轻触任意处返回", kSmallText,
           kCreamDim, platform::TextAnchor::MiddleLeft);
     guide.back = &LabelButton(panel, "back", "返回", {0.5f, 0.5f}, {520, 410}, {300, 80});
+    panel.AddComponent<platform::DefaultSelection>().firstSelected = guide.back;
+    guide.cancel = &panel.AddComponent<PanelCancel>();
     panel.SetActive(false);
     return guide;
 }

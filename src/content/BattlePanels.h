@@ -23,6 +23,12 @@ class UITouchAreaController;
 
 namespace content {
 
+class PanelCancel;
+
+// Every panel with buttons gives the keyboard and gamepad focus to its first button when it is
+// shown (a focus frame rings the selected one); arrows, the d-pad and the stick move it, Enter,
+// Space and the south button press it.
+
 // "暂停": 继续 / 操作说明 / 音量 (a 0..1 slider, also driven by a finger) / 重新开始 / 退出.
 struct PausePanel {
     platform::Object* panel = nullptr;
@@ -32,6 +38,7 @@ struct PausePanel {
     SliderTouchArea* volumeTouch = nullptr;
     platform::Button* restart = nullptr;
     platform::Button* quit = nullptr;
+    PanelCancel* cancel = nullptr;  // the east button; for the battle to connect to 继续
 };
 
 // "操作说明": the keyboard and gamepad tables and a 返回 button; the whole panel is also a UI touch
@@ -40,6 +47,7 @@ struct GuidePanel {
     platform::Object* panel = nullptr;
     platform::Button* back = nullptr;
     UITouchAreaController* touchArea = nullptr;
+    PanelCancel* cancel = nullptr;  // the east button; for the battle to connect to 返回
 };
 
 // "战斗统计": one text per statistic, named as the result panel's statistics block names them, the

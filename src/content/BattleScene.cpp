@@ -5,6 +5,7 @@
 #include "audio/PlayerAudio.h"
 #include "audio/UIAudio.h"
 #include "content/BattleHud.h"
+#include "content/PanelCancel.h"
 #include "content/PhysicsLayers.h"
 #include "content/PlayerPrefab.h"
 #include "content/Scenes.h"
@@ -150,6 +151,9 @@ void FinishBattle(BattleStage& stage, BossController& boss, std::string_view bos
     hud.pause.guide->onClick.AddListener(&ui, &UIManager::ViewGuideWhenPause);
     hud.guide.back->onClick.AddListener(&ui, &UIManager::TurnOffGuide);
     hud.guide.touchArea->touchEvent.AddListener(&ui, &UIManager::TurnOffGuide);
+    // The gamepad's east button backs out as 继续 and 返回 do.
+    hud.pause.cancel->onCancel.AddListener(&ui, &UIManager::TogglePausePanel);
+    hud.guide.cancel->onCancel.AddListener(&ui, &UIManager::TurnOffGuide);
     hud.pause.volume->onValueChanged.AddListener([](float v) { channels::volume.Get().RaisedEvent(v); });
     for (platform::Button* restart : {hud.pause.restart, hud.winPanel.restart, hud.losePanel.restart}) {
         restart->onClick.AddListener(&teleport, &Teleport::Transition);

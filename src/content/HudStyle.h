@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SelectionFrame.h"
 #include "platform/ui/Text.h"
 
 namespace content::hud {
@@ -132,7 +133,8 @@ inline platform::Object& Panel(platform::Object& parent, const std::string& name
     return o;
 }
 
-// A panel button with a Chinese label: darker at rest, lighter under the pointer or the focus.
+// A panel button with a Chinese label: darker at rest, lighter under the pointer or the focus, and
+// ringed in bright gold while it has the keyboard and gamepad focus.
 inline platform::Button& LabelButton(platform::Object& parent, const std::string& name,
                                      const std::string& label, Vec2 anchor, Vec2 offset,
                                      Vec2 size = kButtonSize) {
@@ -145,6 +147,10 @@ inline platform::Button& LabelButton(platform::Object& parent, const std::string
     button.colors.highlightedColor = Color{0.95f, 0.95f, 0.95f, 1.0f};
     button.colors.selectedColor = Color{0.85f, 0.85f, 0.85f, 1.0f};
     button.colors.pressedColor = Color{0.4f, 0.4f, 0.4f, 1.0f};
+    platform::SelectionFrame& focus = o.AddComponent<platform::SelectionFrame>();
+    focus.color = kGoldBright;
+    focus.margin = 6.0f;
+    focus.thickness = 5.0f;
     Write(Fill(o, "label"), label, kButtonText);
     return button;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/HudStyle.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventData.h"
 #include "player/Character.h"
 #include "queue/MobileUIController.h"
@@ -71,7 +72,8 @@ void MousePress::OnPointerDown(platform::PointerEventData& eventData) {
         return;
     if (area == nullptr || held_) return;
     const TouchStatus* status = TouchStatus::Instance();
-    if (status == nullptr || !status->battleCanTouch) return;
+    if (status == nullptr || !status->battleCanTouch || !platform::CanvasGroup::AllowsInteraction(object()))
+        return;
     held_ = true;
     area->touchEvent.Invoke();
 }
@@ -95,6 +97,7 @@ void MousePress::OnDisable() {
 TouchLayout BuildTouchLayout(Object& canvas, SpawnerMobile& touchQueue) {
     TouchLayout t;
     Object& root = Fill(canvas, "TouchLayout");
+    t.root = &root;
 
     // Movement at the left thumb: run, walk | walk, run.
     Object& joystick = Fill(root, "joystick");
@@ -165,6 +168,9 @@ TouchLayout BuildTouchLayout(Object& canvas, SpawnerMobile& touchQueue) {
               kGold);
     t.settingsButton = &button.AddComponent<platform::Button>();
     t.settingsButton->targetGraphic = &disc;
+    // A tap pauses; the button never takes the keyboard and gamepad focus, so that Space and the
+    // south button, which also confirm in panels, stay the fighter's during the fight.
+    t.settingsButton->navigation.mode = platform::Navigation::Mode::None;
 
     MobileUIController& controller = root.AddComponent<MobileUIController>();
     controller.operate_Btn = &operate;

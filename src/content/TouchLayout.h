@@ -35,7 +35,8 @@ namespace content {
 // Lets the mouse press a touch area: a left press on the area's image raises its `touchEvent`,
 // every frame while the button is held its `performEvent`, and the release its `canceltouchEvent`,
 // like a finger would. Fingers are left to the touch area itself (their pointer events are ignored
-// here, so a tap never counts twice). Gated like the area: only while battle touches are allowed.
+// here, so a tap never counts twice). Gated like the area: only while battle touches are allowed
+// and the controls are not hidden under a panel.
 class MousePress : public platform::Component,
                    public platform::IPointerDownHandler,
                    public platform::IPointerUpHandler {
@@ -55,6 +56,7 @@ class MousePress : public platform::Component,
 };
 
 struct TouchLayout {
+    platform::Object* root = nullptr;            // the whole layout but the slot buttons
     MobileUIController* controller = nullptr;    // its five groups are the objects below
     platform::Object* operateButtons = nullptr;  // attack, jump, evade, appel, drink
     platform::Object* slotButtons = nullptr;     // the eight slot buttons (under the touch queue row)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/BattleHud.h"
+#include "content/BattlePanelGuard.h"
 #include "content/HudStyle.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventData.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -313,6 +315,142 @@ TEST_F(BattleHudTest, TheCountdownVictoryAndEndPicturesDrawLargeAtTheCentre) {
     EXPECT_GT(Near(960, 540 + 270 - 200 + 80, 40, Of(content::hud::kVermilion), 70), 60) << "败北";
     EXPECT_GT(Near(960, 540 - 250, 120, Of(content::hud::kVermilion), 70), 1000) << "the big 败";
     EXPECT_LT(Brightness(At(100, 100)), 20) << "black fade over the arena";
+}
+
+// What a player sees of the HUD where the balls and the touch buttons are: the probe points.
+std::vector<platform::Vec2> HudProbes(content::BattleHud& hud) {
+    std::vector<platform::Vec2> probes;
+    for (const auto& ball : hud.touchQueue->spawnedChildren) {
+        if (ball) probes.push_back(ball->transform.position() / kScale);
+    }
+    for (TouchAreaController* a : {hud.touch.attack, hud.touch.jump, hud.touch.evade, hud.touch.appel,
+                                   hud.touch.drink, hud.touch.spell1, hud.touch.spell2, hud.touch.walkLeft,
+                                   hud.touch.walkRight, hud.touch.runLeft, hud.touch.runRight}) {
+        const platform::Rect r = a->object().GetComponent<platform::RectTransform>()->ScreenBounds();
+        probes.push_back({(r.x + r.width * 0.5f) / kScale, (r.y + r.height * 0.5f) / kScale});
+        probes.push_back({(r.x + r.width * 0.95f) / kScale, (r.y + r.height * 0.5f) / kScale});  // the rim
+    }
+    for (TouchAreaController* slot : hud.touch.slots) {
+        const platform::Rect r = slot->object().GetComponent<platform::RectTransform>()->ScreenBounds();
+        probes.push_back({(r.x + r.width * 0.5f) / kScale, (r.y + r.height * 0.85f) / kScale});  // its number
+    }
+    probes.push_back({90, 90});  // the settings button
+    return probes;
+}
+
+TEST_F(BattleHudTest, NothingOfTheTouchControlsOrTheQueueShowsThroughOrOverAnOpenPanel) {
+    Step(3);
+    const std::vector<platform::Vec2> probes = HudProbes(hud);
+    ASSERT_GT(probes.size(), 30u);
+    const Rgba8 attackRim = At(1710 + 107, 880);
+    struct Case {
+        const char* name;
+        Object* panel;
+        platform::CanvasGroup* group;  // the end panels fade in: shown at full alpha here
+    };
+    const Case cases[] = {
+        {"result", hud.result.panel, nullptr},
+        {"pause", hud.pause.panel, nullptr},
+        {"guide", hud.guide.panel, nullptr},
+        {"win", hud.winPanel.panel, hud.winPanel.group},
+        {"lose", hud.losePanel.panel, hud.losePanel.group},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.panel->SetActive(true);
+        if (c.group != nullptr) c.group->alpha = 1.0f;
+        Step();
+        Save(std::string("panel-") + c.name + ".png");
+        EXPECT_EQ(hud.panelGuard->openPanels(), 1);
+        std::vector<Rgba8> shown;
+        for (platform::Vec2 p : probes)
+            shown.push_back(At(p.x, p.y));
+        // The same frame with the touch layout and the queue row taken away altogether.
+        hud.touch.root->SetActive(false);
+        hud.touchQueue->object().SetActive(false);
+        Step();
+        for (std::size_t i = 0; i < probes.size(); ++i) {
+            EXPECT_LE(Diff(shown[i], At(probes[i].x, probes[i].y)), 3)
+                << "probe " << i << " at " << probes[i].x << ", " << probes[i].y;
+        }
+        hud.touch.root->SetActive(true);
+        hud.touchQueue->object().SetActive(true);
+        c.panel->SetActive(false);
+        if (c.group != nullptr) c.group->alpha = 0.0f;
+        Step();
+        EXPECT_EQ(hud.panelGuard->openPanels(), 0);
+        EXPECT_LT(Diff(At(1710 + 107, 880), attackRim), 10) << "the touch controls are back when it closes";
+        EXPECT_TRUE(hud.touchStatus->battleCanTouch);
+    }
+}
+
+TEST_F(BattleHudTest, APanelOverAnotherKeepsTheHudHiddenUntilTheLastCloses) {
+    Step();
+    hud.losePanel.panel->SetActive(true);
+    hud.pause.panel->SetActive(true);
+    hud.pause.panel->SetActive(false);
+    EXPECT_EQ(hud.panelGuard->openPanels(), 1);
+    auto* touchGroup = hud.touch.root->GetComponent<platform::CanvasGroup>();
+    ASSERT_NE(touchGroup, nullptr);
+    EXPECT_EQ(touchGroup->alpha, 0.0f);
+    EXPECT_FALSE(touchGroup->interactable);
+    EXPECT_FALSE(hud.touch.settingsButton->IsInteractable()) << "nor does it take the focus";
+    hud.losePanel.panel->SetActive(false);
+    EXPECT_EQ(touchGroup->alpha, 1.0f);
+    EXPECT_TRUE(hud.touch.settingsButton->IsInteractable());
+}
+
+TEST_F(BattleHudTest, UnderTheResultPanelTheHiddenButtonsTakeNoPress) {
+    Step();
+    int presses = 0;
+    hud.touch.slots[5]->touchEvent.AddListener([&] { ++presses; });
+    auto* mouse = hud.touch.slots[5]->object().GetComponent<content::MousePress>();
+    ASSERT_NE(mouse, nullptr);
+    platform::PointerEventData down;
+    down.pointerId = platform::kMousePointerId;
+    hud.result.panel->SetActive(true);
+    Step();
+    EXPECT_TRUE(hud.touchStatus->battleCanTouch) << "the statistics panel does not close the battle's gate";
+    mouse->OnPointerDown(down);
+    mouse->OnPointerUp(down);
+    EXPECT_EQ(presses, 0) << "but its hidden slot buttons take nothing";
+    hud.result.panel->SetActive(false);
+    Step();
+    mouse->OnPointerDown(down);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST_F(BattleHudTest, ThePausePanelFocusesContinueAndRingsTheFocusedButtonOnly) {
+    platform::EventSystem& events = world.CreateObject("EventSystem").AddComponent<platform::EventSystem>();
+    Step();
+    // The left edge of a pause button's focus frame (button 460 wide, frame 6 out and 5 wide), on
+    // the panel's dark body; the buttons' centres from the panel's top (140).
+    const float frameX = 960 - 230 - 6 - 2.5f;
+    const auto ringed = [&](float buttonY) {
+        return Near(frameX, 140 + buttonY, 1.5f, Of(content::hud::kGoldBright), 45);
+    };
+    hud.pause.panel->SetActive(true);
+    Step(2);
+    Save("pause-focus.png");
+    EXPECT_EQ(events.currentSelectedGameObject(), &hud.pause.resume->object());
+    EXPECT_GT(ringed(205), 0) << "继续 has the focus frame";
+    EXPECT_EQ(ringed(320), 0) << "操作说明 has none";
+
+    // The pointer over 操作说明 highlights it but the frame stays with the focus.
+    events.PointerMove(platform::kMousePointerId, {Px(960) * 1.0f, Px(140 + 320) * 1.0f});
+    Step(20);
+    EXPECT_TRUE(hud.pause.guide->isPointerInside());
+    EXPECT_EQ(ringed(320), 0);
+    EXPECT_GT(ringed(205), 0);
+
+    events.Navigate({0.0f, -1.0f});
+    Step(2);
+    EXPECT_EQ(events.currentSelectedGameObject(), &hud.pause.guide->object());
+    EXPECT_EQ(ringed(205), 0);
+    EXPECT_GT(ringed(320), 0);
+
+    hud.pause.panel->SetActive(false);
+    EXPECT_EQ(events.currentSelectedGameObject(), nullptr) << "closed, it leaves no focus behind";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/input/Touch.h"
+#include "platform/ui/CanvasGroup.h"
 #include "queue/TouchStatus.h"
 #include "queue/TouchTestSupport.h"
 
@@ -156,6 +157,21 @@ TEST_F(TouchAreaControllerTest, ThePausePanelClosesTheGate) {
     Up(1, {1550.0f, 850.0f});
     Step();
     EXPECT_EQ(counts["slot1"].cancel, 0);
+}
+
+TEST_F(TouchAreaControllerTest, AnAreaUnderAnInertCanvasGroupTakesNoFinger) {
+    // As the touch controls are while a battle panel hides them.
+    auto& group = button->object().AddComponent<platform::CanvasGroup>();
+    group.interactable = false;
+    Down(1, {1550.0f, 850.0f});
+    Step(2);
+    EXPECT_EQ(counts["slot1"].touch, 0);
+    Up(1, {1550.0f, 850.0f});
+    Step();
+    group.interactable = true;
+    Down(2, {1550.0f, 850.0f});
+    Step();
+    EXPECT_EQ(counts["slot1"].touch, 1) << "shown again, it answers";
 }
 
 TEST_F(TouchAreaControllerTest, AHoldOutlivesTheGateClosing) {

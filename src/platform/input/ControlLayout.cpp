@@ -85,7 +85,9 @@ ControlLayout BuildKeyboard() {
     for (int k = 0; k < kKeyCount; ++k) {
         const Key key = static_cast<Key>(k);
         std::uint8_t usages = kUsageNone;
-        if (key == Key::Enter || key == Key::NumpadEnter) usages = kUsageSubmit;
+        // Space confirms as Enter does: a panel opened with one hand on the fighting keys is
+        // answered without reaching for Enter.
+        if (key == Key::Enter || key == Key::NumpadEnter || key == Key::Space) usages = kUsageSubmit;
         if (key == Key::Escape) usages = kUsageCancel;
         b.Raw(std::string(KeyName(key)), ControlKind::Button, usages);
     }

@@ -144,10 +144,11 @@ bool EventSystem::Submit() {
 
 bool EventSystem::Cancel() {
     Object* selected = selected_.Get();
-    if (selected == nullptr) return false;
+    if (selected == nullptr || !selected->activeInHierarchy()) return false;
     BaseEventData data;
     data.eventSystem = this;
-    return events::Execute<ICancelHandler>(selected, [&](ICancelHandler& h) { h.OnCancel(data); });
+    return events::ExecuteHierarchy<ICancelHandler>(selected, [&](ICancelHandler& h) { h.OnCancel(data); }) !=
+           nullptr;
 }
 
 // ---- Pointers ---------------------------------------------------------------------------

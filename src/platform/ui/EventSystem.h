@@ -10,7 +10,10 @@
 //   SetNavigateValue(v)                     the "UI" map's "Navigate" value as it changes (y up);
 //                                           held directions repeat after repeatDelay, every repeatRate
 //   Navigate(direction)                     one navigation step at once
-//   Submit(), Cancel()                      the "Submit" and "Cancel" actions' presses
+//   Submit(), Cancel()                      the "Submit" and "Cancel" actions' presses: submit goes
+//                                           to the selected object, cancel to the selected object or
+//                                           its nearest ancestor that handles it (a panel closes on
+//                                           cancel whichever of its controls has the focus)
 // Events are delivered at once, inside these calls.
 //
 // Pointer rules, per pointer:

@@ -18,8 +18,8 @@ TEST(ControlPathTest, ResolvesNamesWildcardsAndUsages) {
     EXPECT_THAT(Paths("<gamepad>/BUTTONSOUTH"), ElementsAre("<Gamepad>/buttonSouth"));
     EXPECT_THAT(Paths("<Gamepad>/leftStick/up"), ElementsAre("<Gamepad>/leftStick/up"));
     EXPECT_THAT(Paths("*/{Submit}"),
-                ElementsAre("<Keyboard>/enter", "<Keyboard>/numpadEnter", "<Gamepad>/buttonSouth",
-                            "<Joystick>/trigger", "<XRController>/trigger"));
+                ElementsAre("<Keyboard>/enter", "<Keyboard>/space", "<Keyboard>/numpadEnter",
+                            "<Gamepad>/buttonSouth", "<Joystick>/trigger", "<XRController>/trigger"));
     EXPECT_THAT(Paths("*/{Cancel}"),
                 ElementsAre("<Keyboard>/escape", "<Gamepad>/buttonEast", "<XRController>/secondaryButton"));
     EXPECT_THAT(Paths("<XRController>/{Primary2DAxis}"), ElementsAre("<XRController>/thumbstick"));

@@ -320,6 +320,7 @@ TEST_F(PlayerInputControlTest, EveryBindingOfTheUIMap) {
         {"joystick stick up", axis(stick, 1, SDL_JOYSTICK_AXIS_MIN), nav, nav},
         {"joystick stick right", axis(stick, 0, SDL_JOYSTICK_AXIS_MAX), nav, nav},
         {"enter", key(SDL_SCANCODE_RETURN), Pressed("Submit"), Released("Submit")},
+        {"space", key(SDL_SCANCODE_SPACE), Pressed("Submit"), Released("Submit")},
         {"gamepad south", button(pad, SDL_CONTROLLER_BUTTON_A), Pressed("Submit"), Released("Submit")},
         {"joystick trigger", button(stick, 0), Pressed("Submit"), Released("Submit")},
         {"escape", key(SDL_SCANCODE_ESCAPE), Pressed("Cancel"), Released("Cancel")},

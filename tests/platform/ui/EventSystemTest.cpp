@@ -134,6 +134,20 @@ TEST_F(EventSystemTest, SubmitAndCancelGoToTheSelectedObject) {
     EXPECT_THAT(events, ElementsAre("select:a", "submit:a", "cancel:a"));
 }
 
+TEST_F(EventSystemTest, CancelGoesUpToTheNearestHandlerAndNeverToAHiddenSelection) {
+    Object& panel = Target(canvas->object(), "panel", {0, 0}, {500, 500});
+    Object& plain = MakeImage(panel, "plain", {10, 10}, {100, 100}).object();  // handles nothing
+    es->SetSelectedGameObject(&plain);
+    EXPECT_TRUE(es->Cancel());
+    EXPECT_FALSE(es->Submit()) << "submit stays with the selected object";
+    EXPECT_THAT(events, ElementsAre("cancel:panel"));
+    events.clear();
+    panel.SetActive(false);
+    EXPECT_FALSE(es->Cancel());
+    EXPECT_FALSE(es->Submit());
+    EXPECT_THAT(events, IsEmpty());
+}
+
 TEST_F(EventSystemTest, PressingEmptySpaceClearsTheSelection) {
     Object& a = Target(canvas->object(), "a", {0, 0}, {100, 100});
     es->SetSelectedGameObject(&a);
