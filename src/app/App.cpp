@@ -24,6 +24,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
+#include "platform/core/LogFile.h"
 #include "platform/core/Random.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Time.h"
@@ -70,13 +71,14 @@ App::~App() = default;
 bool App::StartPlatform() {
     const std::uint64_t seed = options_.seed ? *options_.seed : platform::Random::TimeSeed();
     platform::Random::Seed(seed);
-    platform::Log::Info("seed {} (repeat this run with --seed {})", seed, seed);
 
     const std::filesystem::path dataDir = options_.dataDir ? std::filesystem::path(*options_.dataDir)
                                                            : platform::SettingsStore::DefaultDataDir();
     platform::SettingsStore::Instance().Open(dataDir);
 
     if (!AddSystems()) return false;
+    // Said once the game can run: a run that stops for want of a display has nothing to repeat.
+    platform::Log::Notice("seed {} (repeat this run with --seed {})", seed, seed);
     content::RegisterContent();
     // Every sound of the game, made side by side now rather than one by one as scenes ask.
     content::sound::AllSoundClips();
@@ -97,6 +99,23 @@ bool App::StartPlatform() {
 }
 
 bool App::AddSystems() {
+    // The display first: without one the run stops here, before the sound card is opened and its
+    // libraries fill the terminal.
+    std::unique_ptr<platform::RenderSystem> renderer;
+    if (options_.font) platform::Fonts::SetOverride(*options_.font);
+    if (!options_.headless || options_.screenshot) {
+        platform::RenderOptions video;
+        video.mode = options_.headless ? platform::RenderOptions::Mode::Offscreen
+                                       : platform::RenderOptions::Mode::Window;
+        video.vsync = !options_.noVsync;
+        std::string error;
+        renderer = platform::RenderSystem::Create(world_, video, error);
+        if (!renderer) {
+            fmt::print(stderr, "qitian: {}\n", error);
+            return false;
+        }
+    }
+
     // The world calls systems in the order they were added, hook by hook.
     if (!options_.headless) {
         // Pads keep talking while the window is in the background; plugged in later, they join.
@@ -123,18 +142,7 @@ bool App::AddSystems() {
     audio.output = options_.headless ? platform::AudioOutput::Silent : platform::AudioOutput::Automatic;
     world_.EmplaceSystem<platform::AudioSystem>(audio);
 
-    if (options_.font) platform::Fonts::SetOverride(*options_.font);
-    if (!options_.headless || options_.screenshot) {
-        platform::RenderOptions video;
-        video.mode = options_.headless ? platform::RenderOptions::Mode::Offscreen
-                                       : platform::RenderOptions::Mode::Window;
-        video.vsync = !options_.noVsync;
-        std::string error;
-        auto renderer = platform::RenderSystem::Create(world_, video, error);
-        if (!renderer) {
-            fmt::print(stderr, "qitian: {}\n", error);
-            return false;
-        }
+    if (renderer) {
         renderer_ = &world_.AddSystem(std::move(renderer));
         renderer_->drawEachFrame = !options_.headless;
         OnFrameSize(renderer_->frameSize());
@@ -270,6 +278,8 @@ int RenderSoundFiles(const Options& options) {
 int App::Run() {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
+    // The whole log of the run, every line of every level, for reading after it.
+    platform::Log::OpenFile(platform::DefaultLogFolder());
     if (!StartPlatform()) return 2;
     const auto runStart = std::chrono::steady_clock::now();
     if (options_.headless) {

@@ -82,7 +82,7 @@ void BattleReferee::Decide(const char* outcome) {
     if (Data* b = boss_.Get()) bossFinal_ = b->currentHealth;
     outcome_ = outcome;
     decidedAt_ = platform::Time::unscaledTime;
-    platform::Log::Info("battle over: {}", outcome);
+    platform::Log::Notice("battle over: {}", outcome);
 }
 
 BattleSummary BattleReferee::Summary() const {

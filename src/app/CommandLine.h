@@ -13,6 +13,7 @@ struct Options {
     bool autoplay = false;
     bool noVsync = false;
     bool checkAssets = false;
+    bool verbose = false;  // every log line on the terminal, not only warnings, errors and headlines
     std::optional<std::string> battle;      // guangzhi | tiger | dasheng
     std::optional<std::string> difficulty;  // xingzhe | rusheng | qitian
     std::optional<std::string> scene;       // training | guide | main

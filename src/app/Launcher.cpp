@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "platform/core/Log.h"
 
 namespace app {
 namespace {
@@ -36,6 +37,8 @@ int RunQitian(int argc, char** argv) {
     if (!parsed.out.empty()) fmt::print("{}", parsed.out);
     if (!parsed.err.empty()) fmt::print(stderr, "{}", parsed.err);
     if (!parsed.options) return parsed.exitCode;
+    platform::Log::SetPrintLevel(parsed.options->verbose ? platform::LogLevel::Info
+                                                         : platform::LogLevel::Warning);
     if (int code = NotAvailableYet(*parsed.options)) return code;
     if (parsed.options->checkAssets) return CheckAssets(*parsed.options);
     if (!parsed.options->sheet.empty()) return RenderSheet(*parsed.options);

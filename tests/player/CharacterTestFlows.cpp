@@ -1,5 +1,5 @@
 // Whole actions through the real keys, the real queue and a whole animation controller: the test's
-// own and, once it lands, the game's player.json.
+// own and the game's player.json.
 
 #include "player/PlayerFixture.h"
 
@@ -167,7 +167,8 @@ TEST_P(PlayerFlowTest, AnEvadeIsInvulnerableUntilItsStateEnds) {
     EXPECT_FALSE(data->invulnerable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controllers, PlayerFlowTest, ::testing::Values("test", "game"));
+INSTANTIATE_TEST_SUITE_P(Controllers, PlayerFlowTest, ::testing::Values("test", "game"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace player_test

@@ -314,7 +314,8 @@ TEST_P(FrozenHit, TwentyOrMoreBreaksTheFreezeBeforeTheHealthFalls) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, FrozenHit,
-                         ::testing::Values(FrozenHitCase{19, true}, FrozenHitCase{20, false}));
+                         ::testing::Values(FrozenHitCase{19, true}, FrozenHitCase{20, false}),
+                         [](const auto& info) { return "Damage" + std::to_string(info.param.damage); });
 
 TEST_F(DataTest, DeathEndsTheFreezeWithoutBreakFrozen) {
     data->Frozen();

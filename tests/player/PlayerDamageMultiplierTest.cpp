@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
@@ -52,7 +53,12 @@ INSTANTIATE_TEST_SUITE_P(Balls, Multiplier,
                          ::testing::Values(MultiplierCase{1, 1.0f}, MultiplierCase{2, 2.0f},
                                            MultiplierCase{3, 3.0f}, MultiplierCase{4, 5.0f},
                                            MultiplierCase{0, 1.0f}, MultiplierCase{5, 1.0f},
-                                           MultiplierCase{-2, 1.0f}));
+                                           MultiplierCase{-2, 1.0f}),
+                         [](const auto& info) {
+                             const int balls = info.param.balls;
+                             return (balls < 0 ? "BallsMinus" : "Balls") +
+                                    std::to_string(balls < 0 ? -balls : balls);
+                         });
 
 TEST_F(PlayerDamageMultiplierTest, CachesWhatTheAreasHoldOnTheFirstFrame) {
     Build({12, 7, 9, 11});

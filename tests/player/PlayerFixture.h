@@ -6,7 +6,7 @@
 // real input actions fed through virtual keys.
 //
 // The animator plays the controller named by the test's parameter: the small controller under
-// tests/player/data, or the game's own assets/animation/player.json when it exists.
+// tests/player/data, or the game's own assets/animation/player.json.
 
 #include <gtest/gtest.h>
 
@@ -269,13 +269,15 @@ class PlayerTest : public platform::testing::WorldTest {
     }
 };
 
-// The flows run on both controllers: the test's own and, once it exists, the game's.
+// The flows run on both controllers: the test's own and the game's.
 class PlayerFlowTest : public PlayerTest, public ::testing::WithParamInterface<const char*> {
   protected:
     void SetUp() override {
         const bool game = std::string(GetParam()) == "game";
         const std::filesystem::path file = game ? GameController() : TestController();
-        if (game && !std::filesystem::exists(file)) GTEST_SKIP() << "no " << file.string() << " yet";
+        // The game's controller is part of the game: without it these flows must fail, not pass by.
+        ASSERT_TRUE(!game || std::filesystem::exists(file))
+            << "the game's controller is missing: " << file.string();
         Build(file);
     }
 };

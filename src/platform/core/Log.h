@@ -1,8 +1,11 @@
 #pragma once
-// The developer log: three levels, written to standard error. Tests capture the lines to assert on them.
+// The developer log: three levels. Every line goes to the log file of the run (when one is open) and
+// to captures (tests assert on them); the terminal shows warnings and errors, the few headline lines
+// of a run (Notice: its seed, its outcome), and everything once SetPrintLevel(Info) is asked for.
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +25,13 @@ class Log {
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
         Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
     }
+    // An information line the terminal shows even when it shows only warnings: the lines a player
+    // needs from every run (which seed to repeat it with, how the battle ended). Still an Info line
+    // in the file and in captures.
+    template <class... Args>
+    static void Notice(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...), Shown::Always);
+    }
     template <class... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args) {
         Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
@@ -31,12 +41,27 @@ class Log {
         Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
     }
 
-    static void Write(LogLevel level, std::string_view text);
+    enum class Shown { ByLevel, Always };
+    static void Write(LogLevel level, std::string_view text, Shown shown = Shown::ByLevel);
 
-    // Lines below this level are not printed (they are still captured).
+    // Lines below this level are not printed on the terminal (Warning unless changed); they still go
+    // to the file and to captures.
     static void SetPrintLevel(LogLevel level);
-    // Stops printing altogether; capture goes on.
+    static LogLevel PrintLevel();
+    // Stops printing on the terminal altogether; the file and capture go on.
     static void SetQuiet(bool quiet);
+
+    // From now on every line also goes to `folder`/qitian.log. The logs of earlier runs move up one
+    // (qitian.log to qitian.1.log and so on); `keptRuns` files are kept in all, this run's included.
+    // When the folder cannot be made or the file cannot be opened, warns once and returns false:
+    // the run goes on with the terminal alone.
+    static bool OpenFile(const std::filesystem::path& folder, int keptRuns = kKeptRuns);
+    // Flushes and closes the file; later lines reach the terminal and captures only.
+    static void CloseFile();
+    static std::filesystem::path FilePath();  // empty while no file is open
+
+    static constexpr int kKeptRuns = 5;
+    static constexpr std::string_view kFileName = "qitian.log";
 };
 
 // While alive, every log line is also kept here, so tests can assert on what was logged.

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -20,6 +21,20 @@ std::optional<FontFace>& OverrideSlot() {
 std::vector<FontFace>& SearchSlot() {
     static std::vector<FontFace> list = Fonts::DefaultSearchList();
     return list;
+}
+
+// What the search has warned about since the font settings last changed. Every text cache asks
+// again; a machine without a Chinese font hears about it once.
+std::vector<std::string>& SaidSlot() {
+    static std::vector<std::string> said;
+    return said;
+}
+
+void WarnOnce(std::string text) {
+    auto& said = SaidSlot();
+    if (std::find(said.begin(), said.end(), text) != said.end()) return;
+    Log::Write(LogLevel::Warning, text);
+    said.push_back(std::move(text));
 }
 
 enum class Probe { Missing, NoChinese, Chinese };
@@ -40,6 +55,7 @@ std::string Describe(const FontFace& face) {
 }  // namespace
 
 void Fonts::SetOverride(std::string path, int faceIndex) {
+    SaidSlot().clear();
     if (path.empty()) {
         OverrideSlot().reset();
     } else {
@@ -75,10 +91,12 @@ std::vector<FontFace> Fonts::DefaultSearchList() {
 }
 
 void Fonts::SetSearchList(std::vector<FontFace> list) {
+    SaidSlot().clear();
     SearchSlot() = std::move(list);
 }
 
 void Fonts::ResetSearchList() {
+    SaidSlot().clear();
     SearchSlot() = DefaultSearchList();
 }
 
@@ -95,13 +113,13 @@ Fonts::Resolution Fonts::Resolve() {
             result.face = *chosen;
             result.hasChinese = probe == Probe::Chinese;
             if (!result.hasChinese) {
-                Log::Warning("font {} has no Chinese glyphs; Chinese text will show as boxes",
-                             Describe(*chosen));
+                WarnOnce(fmt::format("font {} has no Chinese glyphs; Chinese text will show as boxes",
+                                     Describe(*chosen)));
             }
             return result;
         }
-        Log::Warning("font {} cannot be opened ({}); looking in the known places", Describe(*chosen),
-                     TTF_GetError());
+        WarnOnce(fmt::format("font {} cannot be opened ({}); looking in the known places", Describe(*chosen),
+                             TTF_GetError()));
     }
 
     std::optional<FontFace> latinOnly;
@@ -119,15 +137,15 @@ Fonts::Resolution Fonts::Resolve() {
     const std::string searched = fmt::format("{}", fmt::join(result.tried, ", "));
     if (latinOnly) {
         result.face = latinOnly;
-        Log::Warning(
-            "no Chinese font found (searched: {}); using {}, Chinese text will show as boxes. "
-            "Install fonts-wqy-microhei or pass --font FILE",
-            searched, Describe(*latinOnly));
+        WarnOnce(
+            fmt::format("no Chinese font found (searched: {}); using {}, Chinese text will show as boxes. "
+                        "Install fonts-wqy-microhei or pass --font FILE",
+                        searched, Describe(*latinOnly)));
     } else {
-        Log::Warning(
-            "no usable font found (searched: {}); drawing text with the built-in bitmap font. "
-            "Install fonts-wqy-microhei or pass --font FILE",
-            searched.empty() ? std::string("nothing") : searched);
+        WarnOnce(
+            fmt::format("no usable font found (searched: {}); drawing text with the built-in bitmap font. "
+                        "Install fonts-wqy-microhei or pass --font FILE",
+                        searched.empty() ? std::string("nothing") : searched));
     }
     return result;
 }

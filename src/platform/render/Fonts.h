@@ -35,7 +35,8 @@ class Fonts {
         std::vector<std::string> tried;
     };
     // The override if it opens, else the first known face with Chinese glyphs, else the first that
-    // opens at all. Logs a warning naming every place tried when it has to settle for less.
+    // opens at all. Logs a warning naming every place tried when it has to settle for less; the
+    // same warning is not repeated until the override or the known places change.
     static Resolution Resolve();
 };
 

@@ -26,6 +26,27 @@ SDL_BlendMode ToSdl(BlendMode mode) {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+// SDL tries each of its video drivers in turn. Its Wayland driver, tried where no Wayland session
+// exists, lets libwayland print an error of its own on the terminal before the game can say that
+// there is no display. Without XDG_RUNTIME_DIR (and without an absolute WAYLAND_DISPLAY) libwayland
+// has no socket to look for, so that driver can be left out. Answers the drivers to try in SDL's
+// own order, or nothing when SDL's own choice is the right one.
+std::string VideoDriversWithoutUnreachableWayland() {
+    const char* runtimeDir = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* waylandDisplay = SDL_getenv("WAYLAND_DISPLAY");
+    const bool waylandReachable = (runtimeDir != nullptr && *runtimeDir != '\0') ||
+                                  (waylandDisplay != nullptr && waylandDisplay[0] == '/');
+    if (waylandReachable) return {};
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (name == nullptr || SDL_strcasecmp(name, "wayland") == 0) continue;
+        if (!drivers.empty()) drivers += ',';
+        drivers += name;
+    }
+    return drivers;
+}
+
 }  // namespace
 
 std::unique_ptr<RenderSystem> RenderSystem::Create(World& world, const RenderOptions& options,
@@ -74,7 +95,13 @@ bool RenderSystem::OpenOffscreen(std::string& error) {
 }
 
 bool RenderSystem::OpenWindow(std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    const char* requestedHint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string requested = requestedHint != nullptr ? requestedHint : "";
+    const std::string drivers = requested.empty() ? VideoDriversWithoutUnreachableWayland() : "";
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    const int started = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (!drivers.empty()) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started != 0) {
         error = fmt::format("no display available ({}): run with --headless", SDL_GetError());
         return false;
     }
@@ -83,8 +110,7 @@ bool RenderSystem::OpenWindow(std::string& error) {
     // by name (SDL_VIDEODRIVER=dummy in tests); otherwise a window nobody can see is an error.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver != nullptr && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) {
-        const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
-        if (requested == nullptr || SDL_strstr(requested, driver) == nullptr) {
+        if (requested.find(driver) == std::string::npos) {
             error = fmt::format(
                 "no display available (SDL found only its \"{}\" video driver): run with --headless", driver);
             return false;

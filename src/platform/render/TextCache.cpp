@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/render/BitmapFont.h"
@@ -20,7 +21,13 @@ TextCache::TextCache(std::size_t capacity) : capacity_(std::max<std::size_t>(cap
     const Fonts::Resolution found = Fonts::Resolve();
     face_ = found.face;
     hasChinese_ = found.hasChinese;
-    if (face_) Log::Info("text: font {} (face {})", face_->path, face_->faceIndex);
+    // Every panel that draws its own letters makes a cache of its own: which font is used is said
+    // once, and again only when it changes.
+    static std::optional<FontFace> announced;
+    if (face_ && face_ != announced) {
+        announced = face_;
+        Log::Info("text: font {} (face {})", face_->path, face_->faceIndex);
+    }
 }
 
 TextCache::~TextCache() {

@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
+
 namespace platform {
 namespace {
 
 struct Utf8Case {
+    const char* name;
     std::string text;
     std::vector<char32_t> expected;
 };
@@ -24,12 +27,14 @@ TEST_P(Utf8Table, Decodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Utf8Table,
-                         ::testing::Values(Utf8Case{"A1", {U'A', U'1'}}, Utf8Case{"齐天", {0x9F50, 0x5929}},
-                                           Utf8Case{"é!", {0xE9, U'!'}},
-                                           Utf8Case{"\xF0\x9F\x90\x92", {0x1F412}},
-                                           Utf8Case{"\xE9\xBD", {0xFFFD}},       // cut short
-                                           Utf8Case{"\xFFZ", {0xFFFD, U'Z'}},    // not a lead byte
-                                           Utf8Case{"\xE9Z", {0xFFFD, U'Z'}}));  // bad continuation
+                         ::testing::Values(Utf8Case{"Ascii", "A1", {U'A', U'1'}},
+                                           Utf8Case{"Chinese", "齐天", {0x9F50, 0x5929}},
+                                           Utf8Case{"TwoByteLatin", "é!", {0xE9, U'!'}},
+                                           Utf8Case{"FourByteEmoji", "\xF0\x9F\x90\x92", {0x1F412}},
+                                           Utf8Case{"CutShort", "\xE9\xBD", {0xFFFD}},
+                                           Utf8Case{"NotALeadByte", "\xFFZ", {0xFFFD, U'Z'}},
+                                           Utf8Case{"BadContinuation", "\xE9Z", {0xFFFD, U'Z'}}),
+                         testing_support::CaseName());
 
 int Opaque(const Texture& t) {
     int n = 0;

@@ -6,6 +6,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/render/ShapeRenderer.h"
+#include "support/CaseName.h"
 
 namespace platform {
 namespace {
@@ -55,6 +56,7 @@ TEST_F(CameraRigTest, WithoutTargetFollowsItsOwnObject) {
 }
 
 struct ConfineCase {
+    const char* name;
     Vec2 desired;
     float size;
     float aspect;
@@ -75,13 +77,14 @@ TEST_P(ConfinerTable, KeepsTheViewInsideTheBox) {
 constexpr Rect kArena{-160, -10, 320, 120};
 INSTANTIATE_TEST_SUITE_P(
     Table, ConfinerTable,
-    ::testing::Values(ConfineCase{{0, 50}, 50, 2, kArena, {0, 50}},       // inside
-                      ConfineCase{{-150, 50}, 50, 2, kArena, {-60, 50}},  // left wall
-                      ConfineCase{{150, 50}, 50, 2, kArena, {60, 50}},    // right wall
-                      ConfineCase{{0, -30}, 50, 2, kArena, {0, 40}},      // floor
-                      ConfineCase{{0, 90}, 50, 2, kArena, {0, 60}},       // ceiling
-                      ConfineCase{{100, 0}, 70, 2, kArena, {20, 50}},     // too tall: centred in y
-                      ConfineCase{{100, 50}, 50, 4, kArena, {0, 50}}));   // too wide: centred in x
+    ::testing::Values(ConfineCase{"Inside", {0, 50}, 50, 2, kArena, {0, 50}},
+                      ConfineCase{"LeftWall", {-150, 50}, 50, 2, kArena, {-60, 50}},
+                      ConfineCase{"RightWall", {150, 50}, 50, 2, kArena, {60, 50}},
+                      ConfineCase{"Floor", {0, -30}, 50, 2, kArena, {0, 40}},
+                      ConfineCase{"Ceiling", {0, 90}, 50, 2, kArena, {0, 60}},
+                      ConfineCase{"TooTallIsCentredInY", {100, 0}, 70, 2, kArena, {20, 50}},
+                      ConfineCase{"TooWideIsCentredInX", {100, 50}, 50, 4, kArena, {0, 50}}),
+    testing_support::CaseName());
 
 TEST_F(CameraRigTest, ConfinerAppliesToTheRigsView) {
     auto& rig = tw.Create("rig").AddComponent<CameraRig>();

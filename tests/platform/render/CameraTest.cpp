@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CaseName.h"
+
 namespace platform {
 namespace {
 
 struct MappingCase {
+    const char* name;
     Vec2 cameraPosition;
     float size;
     Vec2 frame;
@@ -29,17 +32,19 @@ TEST_P(CameraMapping, WorldToScreenAndBack) {
 INSTANTIATE_TEST_SUITE_P(Table, CameraMapping,
                          ::testing::Values(
                              // The centre of the view is the centre of the frame.
-                             MappingCase{{0, 0}, 55, {1280, 720}, {0, 0}, {640, 360}},
+                             MappingCase{"Centre", {0, 0}, 55, {1280, 720}, {0, 0}, {640, 360}},
                              // The top edge is orthographicSize above the camera; y grows down on screen.
-                             MappingCase{{0, 0}, 55, {1280, 720}, {0, 55}, {640, 0}},
-                             MappingCase{{0, 0}, 55, {1280, 720}, {0, -55}, {640, 720}},
+                             MappingCase{"TopEdge", {0, 0}, 55, {1280, 720}, {0, 55}, {640, 0}},
+                             MappingCase{"BottomEdge", {0, 0}, 55, {1280, 720}, {0, -55}, {640, 720}},
                              // Width follows the aspect: 55 * 16/9 units to each side.
-                             MappingCase{{0, 0}, 55, {1280, 720}, {-55.0f * 16.0f / 9.0f, 0}, {0, 360}},
+                             MappingCase{
+                                 "LeftEdge", {0, 0}, 55, {1280, 720}, {-55.0f * 16.0f / 9.0f, 0}, {0, 360}},
                              // A moved camera shifts everything the other way.
-                             MappingCase{{10, 5}, 50, {200, 100}, {10, 5}, {100, 50}},
-                             MappingCase{{10, 5}, 50, {200, 100}, {0, 0}, {90, 55}},
+                             MappingCase{"MovedCameraCentre", {10, 5}, 50, {200, 100}, {10, 5}, {100, 50}},
+                             MappingCase{"MovedCameraOrigin", {10, 5}, 50, {200, 100}, {0, 0}, {90, 55}},
                              // Zooming in (smaller size) spreads the same world distance over more pixels.
-                             MappingCase{{0, 0}, 25, {200, 100}, {10, 10}, {120, 30}}));
+                             MappingCase{"ZoomedIn", {0, 0}, 25, {200, 100}, {10, 10}, {120, 30}}),
+                         testing_support::CaseName());
 
 TEST(Camera, ViewRectMatchesSizeAndAspect) {
     Camera cam{{4, 2}, 10};

@@ -29,7 +29,7 @@ TEST_F(FontsTest, KnownPlacesStartWithTheDebianCjkFonts) {
 TEST_F(FontsTest, FindsAChineseFontHere) {
     const auto found = Fonts::Resolve();
     ASSERT_TRUE(found.face.has_value());
-    if (!found.hasChinese) GTEST_SKIP() << "no CJK font installed";
+    ASSERT_TRUE(found.hasChinese) << "no Chinese font installed: scripts/setup installs fonts-wqy-microhei";
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "font"));
 }
 
@@ -64,10 +64,26 @@ TEST_F(FontsTest, LatinOnlyFontIsALastResortWithAWarning) {
     const FontFace dejavu{"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0};
     Fonts::SetSearchList({dejavu});
     const auto found = Fonts::Resolve();
-    if (!found.face) GTEST_SKIP() << "DejaVu is not installed";
+    ASSERT_TRUE(found.face.has_value()) << "DejaVu Sans is missing: scripts/setup installs fonts-dejavu-core";
     EXPECT_EQ(*found.face, dejavu);
     EXPECT_FALSE(found.hasChinese);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "no Chinese font found"));
+}
+
+TEST_F(FontsTest, EachTextCacheAsksButTheSameWarningIsGivenOnceUntilTheSettingsChange) {
+    const std::vector<FontFace> nowhere{{"/nowhere/a.ttc", 0}};
+    Fonts::SetSearchList(nowhere);
+    for (int cache = 0; cache < 3; ++cache)
+        EXPECT_FALSE(Fonts::Resolve().face.has_value());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    Fonts::SetSearchList(nowhere);
+    Fonts::Resolve();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2) << "new settings, new news";
+    Fonts::SetOverride("/nowhere/mine.ttf");
+    Fonts::Resolve();
+    Fonts::Resolve();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "/nowhere/mine.ttf"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4) << "the broken override and the empty search, once each";
 }
 
 }  // namespace

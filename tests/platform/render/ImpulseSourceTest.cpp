@@ -5,6 +5,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/render/CameraRig.h"
+#include "support/CaseName.h"
 #include "support/TestWorld.h"
 
 namespace platform {
@@ -47,6 +48,7 @@ TEST(ImpulseSource, AmplitudeOnlyFalls) {
 }
 
 struct KickCase {
+    const char* name;
     float first, second, expected;
 };
 
@@ -62,8 +64,11 @@ TEST_P(KickTable, TheStrongerKickWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, KickTable,
-                         ::testing::Values(KickCase{1.0f, 3.0f, 3.0f}, KickCase{3.0f, 1.0f, 3.0f},
-                                           KickCase{0.0f, 0.0f, 0.0f}, KickCase{-2.0f, 0.0f, 2.0f}));
+                         ::testing::Values(KickCase{"WeakThenStrong", 1.0f, 3.0f, 3.0f},
+                                           KickCase{"StrongThenWeak", 3.0f, 1.0f, 3.0f},
+                                           KickCase{"NoKick", 0.0f, 0.0f, 0.0f},
+                                           KickCase{"BackwardsCountsItsSize", -2.0f, 0.0f, 2.0f}),
+                         testing_support::CaseName());
 
 TEST(ImpulseSource, DefaultForceIsAuthored) {
     ImpulseSource s;

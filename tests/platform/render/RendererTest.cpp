@@ -7,6 +7,7 @@
 #include "RenderFixture.h"
 #include "platform/core/Object.h"
 #include "platform/render/ShapeRenderer.h"
+#include "support/CaseName.h"
 
 namespace platform {
 namespace {
@@ -43,6 +44,7 @@ TEST_F(RendererTest, EqualOrderFallsBackToSubmissionOrder) {
 }
 
 struct TintCase {
+    const char* name;
     Color own;
     Color color;
     Color override;
@@ -68,11 +70,14 @@ TEST_P(TintTable, ColourAndOverrideMultiply) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TintTable,
-    ::testing::Values(TintCase{Color::White(), Color::White(), Color::White(), {255, 255, 255, 255}},
-                      TintCase{Color::White(), {1, 0.5f, 0, 1}, Color::White(), {255, 128, 0, 255}},
-                      TintCase{{0.5f, 1, 1, 1}, {1, 1, 0.5f, 1}, {1, 0.5f, 1, 1}, {128, 128, 128, 255}},
-                      // Half alpha over black halves the colour.
-                      TintCase{Color::White(), Color::White(), {1, 1, 1, 0.5f}, {128, 128, 128, 255}}));
+    ::testing::Values(
+        TintCase{"AllWhite", Color::White(), Color::White(), Color::White(), {255, 255, 255, 255}},
+        TintCase{"TintAlone", Color::White(), {1, 0.5f, 0, 1}, Color::White(), {255, 128, 0, 255}},
+        TintCase{"AllThreeMultiply", {0.5f, 1, 1, 1}, {1, 1, 0.5f, 1}, {1, 0.5f, 1, 1}, {128, 128, 128, 255}},
+        // Half alpha over black halves the colour.
+        TintCase{
+            "HalfAlphaOverBlack", Color::White(), Color::White(), {1, 1, 1, 0.5f}, {128, 128, 128, 255}}),
+    testing_support::CaseName());
 
 TEST_F(RendererTest, FullyTransparentDrawsNothing) {
     auto& r = Square(Color::White(), 0);

@@ -55,7 +55,7 @@ const char* const kChinese[] = {"齐天", "广智", "虎先锋", "大圣残躯",
 
 TEST_F(TextCacheTest, EveryChineseNameRendersRealGlyphs) {
     TextCache cache;
-    if (!cache.hasChinese()) GTEST_SKIP() << "no CJK font installed";
+    ASSERT_TRUE(cache.hasChinese()) << "no Chinese font installed: scripts/setup installs fonts-wqy-microhei";
     std::vector<std::vector<std::uint32_t>> images;
     for (const char* text : kChinese) {
         const TextImage& image = cache.Get(text, 32);
@@ -132,7 +132,8 @@ TEST_F(TextCacheTest, MultipleLinesStack) {
 class TextDrawTest : public RenderTest {};
 
 TEST_F(TextDrawTest, ChineseTextDrawsInsideItsBox) {
-    if (!render->text().hasChinese()) GTEST_SKIP() << "no CJK font installed";
+    ASSERT_TRUE(render->text().hasChinese())
+        << "no Chinese font installed: scripts/setup installs fonts-wqy-microhei";
     auto& label = tw.Create("label").AddComponent<ScreenLabel>();
     for (const char* text : kChinese) {
         label.text = text;

@@ -5,6 +5,7 @@
 #include "RenderFixture.h"
 #include "platform/core/Object.h"
 #include "platform/render/ShapeRenderer.h"
+#include "support/CaseName.h"
 
 namespace platform {
 namespace {
@@ -58,6 +59,7 @@ TEST_F(VignetteTest, RoundedReachesFurtherAlongTheLongSide) {
 }
 
 struct DarkeningCase {
+    const char* name;
     float intensity;
     Vec2 uv;
     float lo, hi;
@@ -74,12 +76,14 @@ TEST_P(DarkeningTable, Falloff) {
     EXPECT_LE(d, c.hi);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DarkeningTable,
-                         ::testing::Values(DarkeningCase{0.0f, {0, 0}, 0, 0},
-                                           DarkeningCase{0.3f, {0.5f, 0.5f}, 0, 0},
-                                           DarkeningCase{0.3f, {0, 0}, 0.3f, 0.5f},
-                                           DarkeningCase{1.0f, {0, 0}, 1, 1},
-                                           DarkeningCase{1.0f, {0.5f, 0.45f}, 0.0f, 0.05f}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, DarkeningTable,
+    ::testing::Values(DarkeningCase{"OffLeavesTheCorner", 0.0f, {0, 0}, 0, 0},
+                      DarkeningCase{"CentreStaysClear", 0.3f, {0.5f, 0.5f}, 0, 0},
+                      DarkeningCase{"CornerAtLowIntensity", 0.3f, {0, 0}, 0.3f, 0.5f},
+                      DarkeningCase{"CornerAtFullIntensity", 1.0f, {0, 0}, 1, 1},
+                      DarkeningCase{"NearTheCentreAtFullIntensity", 1.0f, {0.5f, 0.45f}, 0.0f, 0.05f}),
+    testing_support::CaseName());
 
 }  // namespace
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "support/CaseName.h"
 
 namespace platform::testing {
 namespace {
@@ -105,7 +106,7 @@ TEST_P(LayoutTable, ScreenRectangleFollowsAnchorsPivotAndSize) {
     EXPECT_NEAR(r.height, c.expected.height, 1e-2f) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LayoutTable, ::testing::ValuesIn(kLayouts));
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutTable, ::testing::ValuesIn(kLayouts), testing_support::CaseName());
 
 TEST_F(RectTransformTest, LocalRectIsMeasuredFromThePivot) {
     Canvas& canvas = MakeCanvas();
