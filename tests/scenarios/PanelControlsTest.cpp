@@ -54,11 +54,11 @@ PanelRun Play(const std::string& name, const std::string& script, double maxSeco
         std::ofstream out(dir / "input.txt");
         out << script;
     }
-    const std::string command = std::string(QITIAN_EXE) + " --headless --battle guangzhi --difficulty " +
-                                difficulty + " --seed 1 --max-seconds " + std::to_string(maxSeconds) +
-                                " --input-script " + (dir / "input.txt").string() + " --summary " +
-                                (dir / "summary.json").string() + " --data-dir " + (dir / "data").string() +
-                                " > " + (dir / "log.txt").string() + " 2>&1";
+    const std::string command =
+        std::string(QITIAN_EXE) + " --headless --verbose --battle guangzhi --difficulty " + difficulty +
+        " --seed 1 --max-seconds " + std::to_string(maxSeconds) + " --input-script " +
+        (dir / "input.txt").string() + " --summary " + (dir / "summary.json").string() + " --data-dir " +
+        (dir / "data").string() + " > " + (dir / "log.txt").string() + " 2>&1";
     PanelRun run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
