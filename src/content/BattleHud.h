@@ -10,8 +10,9 @@
 // pause panel and the guide panel.
 //
 // What is wired here: the touch layout to the player (when one is given), the spell masks to
-// `fashuSkill` (touch and keyboard masks), the panels to `touchStatus` and `gameOver`, the player
-// bar's drinkEmpty to the player's DrinkEmpty. The volume slider's touch area finds its slider itself.
+// `fashuSkill` (touch and keyboard masks), the panels to `touchStatus` and `gameOver`, the
+// player's drinkVolumeChange to the bar's DrinkVolumeChange and the bar's drinkEmpty to
+// the player's DrinkEmpty. The volume slider's touch area finds its slider itself.
 // Everything else (the UI manager, the timer, the fighters' events, the buttons' scene requests) is for the
 // battle scene to connect.
 
