@@ -178,6 +178,7 @@ void FinishBattle(BattleStage& stage, BossController& boss, std::string_view bos
     vignette._volume = &vignetteObject;
     vignette._vignette = &screenVignette;
     vignette.dataEvent = &channels::health.Get();
+
     auto& teleport = manager.AddComponent<Teleport>();
     teleport.sceneLoadEvent = &channels::loadRequest.Get();
     teleport.BossGuangZhiScene = &GuangZhiSceneDescriptor();
