@@ -212,11 +212,14 @@ bool App::TimeIsUp() const {
     return options_.maxSeconds && platform::Time::unscaledTime + 1e-9 >= *options_.maxSeconds;
 }
 
+void App::StepHeadless() {
+    world_.Step(options_.fixedDt);
+    AfterFrame();
+}
+
 void App::RunHeadless() {
-    while (!world_.quitRequested() && !TimeIsUp() && !interrupted) {
-        world_.Step(options_.fixedDt);
-        AfterFrame();
-    }
+    while (!world_.quitRequested() && !TimeIsUp() && !interrupted)
+        StepHeadless();
 }
 
 void App::RunWindowed() {

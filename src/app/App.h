@@ -30,6 +30,11 @@ class App {
 
     platform::World& world() { return world_; }
 
+    // A run driven frame by frame from outside (the in-process scenario tests): Start() sets up what
+    // Run() does before its loop; each StepHeadless() is one headless frame of that loop.
+    bool Start() { return StartPlatform(); }
+    void StepHeadless();
+
   private:
     bool StartPlatform();
     bool AddSystems();

@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "player/Data.h"
+#include "player/FirstFall.h"
 #include "player/TimeManager.h"
 #include "shell/CountManager.h"
 #include "ui/Boss.h"
@@ -35,11 +36,18 @@ std::string_view DifficultyDisplayNameOf(const std::string& difficulty) {
 }  // namespace
 
 void BattleReferee::Bind() {
+    if (player_ && boss_) return;
+    // The first fall decides, however often a fallen fighter's record reports it again.
+    if (!firstFall_) {
+        firstFall_ = &object().AddComponent<FirstFall>();
+        firstFall_->onFirstFall.AddListener(
+            this, [this](Data& fallen) { Decide(&fallen == boss_.Get() ? "victory" : "defeat"); });
+    }
     if (!player_) {
         if (platform::Object* p = world().FindWithTag("Player")) {
             if (Data* d = p->GetComponent<Data>()) {
                 player_ = d;
-                d->OnDie.AddListener(this, [this] { Decide("defeat"); });
+                firstFall_->Watch(*d);
             }
         }
     }
@@ -47,7 +55,7 @@ void BattleReferee::Bind() {
         if (platform::Object* b = world().FindWithTag("Enemy")) {
             if (Data* d = b->GetComponent<Data>()) {
                 boss_ = d;
-                d->OnDie.AddListener(this, [this] { Decide("victory"); });
+                firstFall_->Watch(*d);
                 bestBefore_ =
                     TimeManager::LoadBestTime(BossDisplayNameOf(boss), DifficultyDisplayNameOf(difficulty));
             }
@@ -77,7 +85,6 @@ void BattleReferee::OnFrame() {
 }
 
 void BattleReferee::Decide(const char* outcome) {
-    if (outcome_) return;  // the first fall decides
     if (Data* p = player_.Get()) playerFinal_ = p->currentHealth;
     if (Data* b = boss_.Get()) bossFinal_ = b->currentHealth;
     outcome_ = outcome;

@@ -10,6 +10,7 @@
 #include "platform/core/Ref.h"
 
 class Data;
+class FirstFall;
 
 struct BattleSummary {
     std::string boss, difficulty, outcome = "timeout";
@@ -40,6 +41,7 @@ class BattleReferee : public platform::Component {
     void Decide(const char* outcome);
 
     platform::Ref<Data> player_, boss_;
+    platform::Ref<FirstFall> firstFall_;
     float playerMax_ = 0, playerFinal_ = 0, bossMax_ = 0, bossFinal_ = 0;
     std::optional<std::string> outcome_;
     double decidedAt_ = 0.0;

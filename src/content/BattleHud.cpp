@@ -65,7 +65,11 @@ void BuildPlayerBar(Object& canvas, const BattleHudOptions& options, BattleHud& 
     bar.healthImage = &Bar(health, kPlayerHealth);
     bar.drinkVolume = &Bar(gauge, kDrink);
     bar.maxDrinkCount = options.maxDrinkCount;
-    if (options.player != nullptr) bar.drinkEmpty.AddListener(options.player, &Character::DrinkEmpty);
+    if (options.player != nullptr) {
+        // Each drink that healed spends a charge; the gauge tells the fighter when the gourd is dry.
+        options.player->drinkVolumeChange.AddListener(&bar, &PlayerStatBar::DrinkVolumeChange);
+        bar.drinkEmpty.AddListener(options.player, &Character::DrinkEmpty);
+    }
     hud.playerStatBar = &bar;
 }
 

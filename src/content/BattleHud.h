@@ -11,8 +11,9 @@
 //
 // What is wired here: the touch layout to the player (when one is given), the spell masks to
 // `fashuSkill` (touch and keyboard masks), the panels to `touchStatus`, `gameOver` and `panelGuard`
-// (which also holds the player's own controls while a panel is open), the player bar's drinkEmpty
-// to the player's DrinkEmpty. The volume slider's touch area finds its slider itself.
+// (which also holds the player's own controls while a panel is open), the player's
+// drinkVolumeChange to the bar's DrinkVolumeChange and the bar's drinkEmpty to the player's
+// DrinkEmpty. The volume slider's touch area finds its slider itself.
 // Everything else (the UI manager, the timer, the fighters' events, the buttons' scene requests) is for the
 // battle scene to connect.
 

@@ -1,5 +1,7 @@
 #include "content/BattleScene.h"
 
+#include <utility>
+
 #include "audio/AudioManager.h"
 #include "audio/EnemyAudio.h"
 #include "audio/PlayerAudio.h"
@@ -18,6 +20,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/CameraRig.h"
+#include "platform/render/Vignette.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
@@ -25,9 +28,11 @@
 #include "player/Character.h"
 #include "player/Data.h"
 #include "player/FashuSkill.h"
+#include "player/FirstFall.h"
 #include "player/TimeManager.h"
 #include "presentation/CameraControl.h"
 #include "presentation/EnemyStatBar.h"
+#include "presentation/LowHealthVignette.h"
 #include "presentation/PlayerStatBar.h"
 #include "queue/MobileUIController.h"
 #include "queue/SliderTouchArea.h"
@@ -89,6 +94,42 @@ platform::AudioClip& StoredClip(const char* name, Make make) {
     return slot;
 }
 
+// The battle's end as its listeners see it: the first fall among both fighters, told as a victory
+// when the boss fell and as a defeat when the player did.
+class BattleEnd {
+  public:
+    BattleEnd(FirstFall& firstFall, Data& boss) : firstFall_(firstFall), boss_(boss) {}
+
+    template <class C>
+    void OnVictory(C* owner, void (C::*method)()) {
+        Add(owner, true, [owner, method] { (owner->*method)(); });
+    }
+    template <class C, class F>
+    void OnVictory(C* owner, F react) {
+        Add(owner, true, std::move(react));
+    }
+    template <class C>
+    void OnDefeat(C* owner, void (C::*method)()) {
+        Add(owner, false, [owner, method] { (owner->*method)(); });
+    }
+    template <class C, class F>
+    void OnDefeat(C* owner, F react) {
+        Add(owner, false, std::move(react));
+    }
+
+  private:
+    template <class C, class F>
+    void Add(C* owner, bool bossFell, F react) {
+        Data* boss = &boss_;
+        firstFall_.onFirstFall.AddListener(owner, [boss, bossFell, react](Data& fallen) {
+            if ((&fallen == boss) == bossFell) react();
+        });
+    }
+
+    FirstFall& firstFall_;
+    Data& boss_;
+};
+
 }  // namespace
 
 BattleStage BeginBattle(const ArenaPalette& palette) {
@@ -124,6 +165,21 @@ void FinishBattle(BattleStage& stage, BossController& boss, std::string_view bos
     }
 
     Object& manager = world.CreateObject("BattleManager");
+    // Blows keep landing on a fallen fighter and each raises its OnDie again; the battle ends once,
+    // with whichever fighter fell first, and the other's later fall changes nothing of it.
+    auto& battleEnd = manager.AddComponent<FirstFall>();
+    battleEnd.Watch(playerData);
+    battleEnd.Watch(bossData);
+    BattleEnd end(battleEnd, bossData);
+
+    // The screen's edge darkens while the fighter is low on health and flashes round on victory.
+    Object& vignetteObject = world.CreateObject("LowHealthVignette");
+    auto& screenVignette = vignetteObject.AddComponent<platform::Vignette>();
+    auto& vignette = vignetteObject.AddComponent<LowHealthVignette>();
+    vignette._volume = &vignetteObject;
+    vignette._vignette = &screenVignette;
+    vignette.dataEvent = &channels::health.Get();
+
     auto& teleport = manager.AddComponent<Teleport>();
     teleport.sceneLoadEvent = &channels::loadRequest.Get();
     teleport.BossGuangZhiScene = &GuangZhiSceneDescriptor();
@@ -195,13 +251,16 @@ void FinishBattle(BattleStage& stage, BossController& boss, std::string_view bos
     sound::WireUIAudio(uiAudio);
     bossData.OnFrozen.AddListener(&enemyAudio,
                                   [&enemyAudio](platform::Transform&) { enemyAudio.PlayOnFrozenAudio(); });
-    bossData.OnDie.AddListener(&enemyAudio, &EnemyAudio::PlayDieAudio);
-    bossData.OnDie.AddListener(&uiAudio, &UIAudio::PlayBattlewinAudio);
-    playerData.OnDie.AddListener(&enemyAudio, &EnemyAudio::PlayLineWhenPlayerDie);
+    FirstFall::Of(bossData).onFirstFall.AddListener(&enemyAudio,
+                                                    [&enemyAudio](Data&) { enemyAudio.PlayDieAudio(); });
+    FirstFall::Of(playerData).onFirstFall.AddListener(&enemyAudio, [&enemyAudio](Data&) {
+        enemyAudio.PlayLineWhenPlayerDie();
+    });
+    end.OnVictory(&uiAudio, &UIAudio::PlayBattlewinAudio);
     if (Object* music = world.FindByName("AudioManager")) {
         if (auto* audioManager = music->GetComponent<AudioManager>()) {
-            bossData.OnDie.AddListener(audioManager, &AudioManager::EnemyStopBGM);
-            playerData.OnDie.AddListener(audioManager, &AudioManager::PlayerStopBGM);
+            end.OnVictory(audioManager, &AudioManager::EnemyStopBGM);
+            end.OnDefeat(audioManager, &AudioManager::PlayerStopBGM);
         }
     }
 
@@ -218,15 +277,14 @@ void FinishBattle(BattleStage& stage, BossController& boss, std::string_view bos
 
     // The end: the boss's fall is a victory, the fighter's a defeat.
     GameOver* gameOver = hud.gameOver;
-    BattleWinFont* victory = hud.victory;
-    BattleLoseEffect* defeat = hud.defeat;
-    bossData.OnDie.AddListener(victory, &BattleWinFont::SetupBattlewinFont);
-    bossData.OnDie.AddListener(gameOver, &GameOver::SetUpGameWinPanel);
-    bossData.OnDie.AddListener(&timer, [&timer] { timer.StopTimer(true); });
-    playerData.OnDie.AddListener(defeat, &BattleLoseEffect::TriggerGameOver);
-    playerData.OnDie.AddListener(gameOver, &GameOver::SetUpGameLosePanel);
-    playerData.OnDie.AddListener(&timer, [&timer] { timer.StopTimer(false); });
-    playerData.OnDie.AddListener(&boss, &BossController::PlayerDie);
+    end.OnVictory(hud.victory, &BattleWinFont::SetupBattlewinFont);
+    end.OnVictory(gameOver, &GameOver::SetUpGameWinPanel);
+    end.OnVictory(&timer, [&timer] { timer.StopTimer(true); });
+    end.OnVictory(&vignette, &LowHealthVignette::BattleWinEffect);
+    end.OnDefeat(hud.defeat, &BattleLoseEffect::TriggerGameOver);
+    end.OnDefeat(gameOver, &GameOver::SetUpGameLosePanel);
+    end.OnDefeat(&timer, [&timer] { timer.StopTimer(false); });
+    FirstFall::Of(playerData).onFirstFall.AddListener(&boss, [&boss](Data&) { boss.PlayerDie(); });
 }
 
 }  // namespace content

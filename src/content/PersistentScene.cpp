@@ -56,7 +56,8 @@ void BuildPersistentScene(platform::Scene& /*scene*/) {
     platform::World& world = platform::World::Current();
     BuildSceneLoader(world);
     BuildFadeCanvas(world);
-    world.CreateObject("CountManager").AddComponent<CountManager>();
+    // Set before the component is enabled, so that it listens from the start.
+    world.CreateObject("CountManager").AddComponent<CountManager>().newGameEvent = &channels::newGame.Get();
     // The six sound lines and the music (each battle hands its theme through the music channel).
     sound::AddAudioManager(world.CreateObject("AudioManager"), sound::BossSound::GuangZhi);
     Object& events = world.CreateObject("EventSystem");

@@ -2,6 +2,7 @@
 
 #include "enemy/BossController.h"
 #include "player/Data.h"
+#include "player/FirstFall.h"
 
 void WireBossToRecord(BossController& boss, Data& data) {
     data.OnTakeLightDamage.AddListener(&boss, &BossController::OnTakeLightDamage);
@@ -9,5 +10,6 @@ void WireBossToRecord(BossController& boss, Data& data) {
     // Virtual: the concrete boss's knock-out and freeze-break reactions are the ones called.
     data.OnKnockOut.AddListener(&boss, &BossController::BeKnockOut);
     data.BreakFrozen.AddListener(&boss, &BossController::BreakFroze);
-    data.OnDie.AddListener(&boss, &BossController::OnDie);
+    // Blows that land on the fallen boss raise OnDie again; the death animation starts once.
+    FirstFall::Of(data).onFirstFall.AddListener(&boss, [&boss](Data&) { boss.OnDie(); });
 }

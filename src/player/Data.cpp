@@ -67,6 +67,19 @@ void Data::OnFrame() {
     }
 }
 
+namespace {
+
+// The result panel's largest single blow: the health one blow of the player's took, counted as the
+// harm is (a lethal blow takes what was left).
+void CountPlayerBlow(CountManager* counts, const Attack& attacker, std::int32_t harm) {
+    if (counts == nullptr) return;
+    const platform::Object* striker = attacker.parentObject.Get();
+    if (striker == nullptr || striker->tag != combat_tags::kPlayer) return;
+    if (harm > counts->maximumDamagePerShot) counts->maximumDamagePerShot = harm;
+}
+
+}  // namespace
+
 void Data::TakeDamage(Attack& attacker) {
     if (invulnerable) return;
     const int d = attacker.Damage;
@@ -74,6 +87,7 @@ void Data::TakeDamage(Attack& attacker) {
 
     if (currentHealth - static_cast<float>(d) > 0.0f) {
         if (counts != nullptr) counts->cumulativeHarm += d;
+        CountPlayerBlow(counts, attacker, d);
 
         if (d >= kBreakFrozenDamage && isFrozen) {
             SetAnimationSpeed(1.0f);
@@ -112,7 +126,9 @@ void Data::TakeDamage(Attack& attacker) {
         }
     } else {
         // What a lethal hit removes is the health that was left, not the blow's damage.
-        if (counts != nullptr) counts->cumulativeHarm += static_cast<std::int32_t>(currentHealth);
+        const auto harm = static_cast<std::int32_t>(currentHealth);
+        if (counts != nullptr) counts->cumulativeHarm += harm;
+        CountPlayerBlow(counts, attacker, harm);
         SetAnimationSpeed(1.0f);
         isFrozen = false;
         frozeCounter = 0.0f;

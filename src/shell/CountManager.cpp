@@ -1,6 +1,7 @@
 #include "shell/CountManager.h"
 
 #include "platform/core/Object.h"
+#include "shell/EventChannels.h"
 
 void CountManager::OnCreate() {
     CountManager* live = Instance();
@@ -12,7 +13,19 @@ void CountManager::OnCreate() {
     object().MarkPersistent();
 }
 
+void CountManager::OnEnable() {
+    if (newGameEvent != nullptr) newGameEvent->OnEventRaised.AddListener(this, &CountManager::NewGame);
+}
+
+void CountManager::OnDisable() {
+    if (newGameEvent != nullptr) newGameEvent->OnEventRaised.RemoveListener(this, &CountManager::NewGame);
+}
+
 void CountManager::OnFirstFrame() {
+    NewGame();
+}
+
+void CountManager::NewGame() {
     // The spell and jingPo counters are deliberately left alone.
     ballCount = 0;
     cumulativeHarm = 0;

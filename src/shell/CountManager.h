@@ -2,12 +2,17 @@
 // The battle statistics shown on the result panel. One instance lives for the whole program: the
 // first one created becomes Instance() and survives scene changes; copies in scenes loaded later
 // destroy themselves on creation. Other components increment the counters directly.
+//
+// Each battle counts from zero: the new-game channel (raised as every battle scene has loaded)
+// zeroes the ten counters the result panel shows, as the first frame does. The spell and jingPo
+// counters run on for the whole program.
 
 #include <cstdint>
 
 #include "platform/core/Component.h"
 
 class UIManager;
+class VoidEvent;
 
 class CountManager : public platform::Component {
   public:
@@ -16,7 +21,8 @@ class CountManager : public platform::Component {
         return instance_ != nullptr && !instance_->IsDestroyed() ? instance_ : nullptr;
     }
 
-    UIManager* uIManager = nullptr;  // set in the scene; not used here
+    UIManager* uIManager = nullptr;     // set in the scene; not used here
+    VoidEvent* newGameEvent = nullptr;  // listened to while enabled
     std::int32_t ballCount = 0;
     std::int32_t cumulativeHarm = 0;
     std::int32_t maximumDamagePerShot = 0;
@@ -33,8 +39,13 @@ class CountManager : public platform::Component {
     std::int32_t fashu4_Count = 0;
     std::int32_t jingPoCount = 0;
 
+    // Zeroes the counters of one battle (ballCount .. fourBallHeavyATKCount).
+    void NewGame();
+
   protected:
     void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFirstFrame() override;
     void OnDestroy() override;
 

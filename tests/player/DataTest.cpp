@@ -531,3 +531,62 @@ TEST_F(DataTest, OtherAreasAreNotOutside) {
 
 }  // namespace
 }  // namespace combat_test
+
+namespace combat_test {
+namespace {
+
+// The result panel's largest single blow counts the fighter's blows only, as the health each took.
+class LargestBlowTest : public DataTest {
+  protected:
+    // A hit area held by a fighter tagged `owner`.
+    Attack& BlowBy(const std::string& owner, int damage) {
+        platform::Object& striker = world.CreateObject(owner);
+        striker.tag = owner;
+        platform::Object& area = striker.CreateChild("blow");
+        Attack& a = area.AddComponent<Attack>();
+        a.Damage = damage;
+        return a;
+    }
+    void Land(Attack& blow) {
+        data->invulnerable = false;
+        data->TakeDamage(blow);
+    }
+};
+
+TEST_F(LargestBlowTest, TheLargestOfThePlayersBlowsIsKept) {
+    data->maxHealth = data->currentHealth = 500.0f;
+    Land(BlowBy("Player", 30));
+    EXPECT_EQ(counts->maximumDamagePerShot, 30);
+    Land(BlowBy("Player", 20));
+    EXPECT_EQ(counts->maximumDamagePerShot, 30) << "a smaller blow keeps the largest";
+    Land(BlowBy("Enemy", 45));
+    EXPECT_EQ(counts->maximumDamagePerShot, 30) << "the boss's blows are not the fighter's";
+    Land(BlowBy("Player", 40));
+    EXPECT_EQ(counts->maximumDamagePerShot, 40);
+}
+
+TEST_F(LargestBlowTest, ALethalBlowCountsTheHealthItTook) {
+    struct Case {
+        float health;
+        int damage;
+        int largest;
+    };
+    for (const Case c : {Case{37.6f, 80, 37}, Case{50.0f, 50, 50}, Case{0.0f, 60, 0}}) {
+        SCOPED_TRACE(c.health);
+        counts->maximumDamagePerShot = 0;
+        data->currentHealth = c.health;
+        Land(BlowBy("Player", c.damage));
+        EXPECT_EQ(counts->maximumDamagePerShot, c.largest);
+        EXPECT_EQ(data->currentHealth, 0.0f);
+    }
+}
+
+TEST_F(LargestBlowTest, AnInvulnerableFighterTakesNoBlow) {
+    data->invulnerable = true;
+    data->invulnerableCounter = 1.0f;
+    data->TakeDamage(BlowBy("Player", 30));
+    EXPECT_EQ(counts->maximumDamagePerShot, 0);
+}
+
+}  // namespace
+}  // namespace combat_test

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Assets.h"
 #include "platform/core/Scene.h"
+#include "shell/EventChannels.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -131,6 +133,43 @@ TEST_F(CountManagerTest, DestroyingTheInstanceFreesTheSlotForANewOne) {
     auto& next = world.CreateObject("stats again").AddComponent<CountManager>();
     EXPECT_EQ(CountManager::Instance(), &next);
     EXPECT_FALSE(next.object().IsDestroyed());
+}
+
+}  // namespace
+
+namespace {
+
+// Each battle starts from zero: the new-game channel zeroes the battle's counters as the first
+// frame does, and the spell counters run on.
+TEST_F(CountManagerTest, TheNewGameChannelZeroesTheBattleCountersOnly) {
+    // Channels outlive the components that listen to them.
+    VoidEvent& newGame = platform::Assets::Get<VoidEvent>("test:newGame");
+    CountManager& m = world.CreateObject("stats").AddComponent<CountManager>();
+    m.newGameEvent = &newGame;
+    m.SetEnabled(false);
+    m.SetEnabled(true);  // listens from its next enabling, as a scene-built one does from the start
+    Step();
+    FillCounters(m, 1);
+    newGame.RaisedEvent();
+    for (Counter c : kZeroed)
+        EXPECT_EQ(m.*c, 0);
+    std::int32_t expected = 1 + static_cast<std::int32_t>(std::size(kZeroed));
+    for (Counter c : kKept)
+        EXPECT_EQ(m.*c, expected++);
+}
+
+TEST_F(CountManagerTest, ADisabledCounterIgnoresTheNewGameChannel) {
+    // Channels outlive the components that listen to them.
+    VoidEvent& newGame = platform::Assets::Get<VoidEvent>("test:newGame");
+    CountManager& m = world.CreateObject("stats").AddComponent<CountManager>();
+    m.newGameEvent = &newGame;
+    m.SetEnabled(false);
+    m.SetEnabled(true);
+    Step();
+    m.SetEnabled(false);
+    m.ballCount = 7;
+    newGame.RaisedEvent();
+    EXPECT_EQ(m.ballCount, 7);
 }
 
 }  // namespace
