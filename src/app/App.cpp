@@ -14,6 +14,7 @@
 
 #include "bosses/GuangZhi_ToughLevel.h"
 #include "content/BattleScene.h"
+#include "content/CharacterAnimations.h"
 #include "content/ContactSheet.h"
 #include "content/Content.h"
 #include "content/Scenes.h"
@@ -64,6 +65,21 @@ std::filesystem::path FindAssetsDir(const Options& options) {
     return fs::path(QITIAN_SOURCE_ASSETS);
 }
 
+namespace {
+
+// A battle whose fighters' animation files do not load would start with invisible or frozen
+// fighters: it is refused, naming the file, the place in it and the field, before a window opens.
+bool BattleFightersLoad(const Options& options) {
+    platform::ControllerLibrary::Shared().SetDirectory(FindAssetsDir(options) / "animation");
+    if (const auto error = content::LoadBattleAnimations(*options.battle)) {
+        fmt::print(stderr, "qitian: --battle {}: {}\n", *options.battle, error->ToString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 App::App(Options options) : options_(std::move(options)) {}
 
 App::~App() = default;
@@ -76,10 +92,11 @@ bool App::StartPlatform() {
                                                            : platform::SettingsStore::DefaultDataDir();
     platform::SettingsStore::Instance().Open(dataDir);
 
+    content::RegisterContent();  // the state scripts the animation files name, before any is read
+    if (options_.battle && !BattleFightersLoad(options_)) return false;
     if (!AddSystems()) return false;
     // Said once the game can run: a run that stops for want of a display has nothing to repeat.
     platform::Log::Notice("seed {} (repeat this run with --seed {})", seed, seed);
-    content::RegisterContent();
     // Every sound of the game, made side by side now rather than one by one as scenes ask.
     content::sound::AllSoundClips();
     if (options_.autoplay)
@@ -247,7 +264,7 @@ int CheckAssets(const Options& options) {
         return 2;
     }
     content::RegisterContent();  // the state scripts the files may name
-    const auto errors = platform::CheckAnimationAssets(dir);
+    const auto errors = platform::CheckAnimationAssets(dir, content::AnimationFilesTheGameNeeds());
     for (const auto& e : errors)
         fmt::print(stderr, "{}\n", e.ToString());
     if (!errors.empty()) return 2;

@@ -3,6 +3,12 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <cstdint>
+#include <limits>
+
+#include "platform/core/Excerpt.h"
+#include "platform/core/PlainNumber.h"
+
 namespace app {
 
 std::string VersionString() {
@@ -10,6 +16,62 @@ std::string VersionString() {
 }
 
 namespace {
+
+// A value of seconds, a plain decimal within [least, most] (or (least, most] when `leastIncluded`
+// is false). CLI11's own number checks let "nan" through (every comparison with it is false) and
+// print the largest double in full as an upper bound.
+CLI::Validator Seconds(double least, bool leastIncluded, double most) {
+    const std::string range = leastIncluded ? fmt::format("from {} to {}", least, most)
+                                            : fmt::format("more than {} and at most {}", least, most);
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            const auto value = platform::ParsePlainDecimal(text);
+            const bool inRange =
+                value && (leastIncluded ? *value >= least : *value > least) && *value <= most;
+            if (inRange) return {};
+            return fmt::format("'{}' is not a number of seconds {} (a plain decimal, e.g. 2.5)",
+                               platform::Excerpt(text), range);
+        },
+        "SECONDS");
+}
+
+CLI::Validator WholeNumber() {
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (platform::ParseWholeNumber(text)) return {};
+            return fmt::format("'{}' is not a whole number from 0 to {}", platform::Excerpt(text),
+                               std::numeric_limits<std::uint64_t>::max());
+        },
+        "N");
+}
+
+bool LooksLikeNumber(const std::string& arg) {
+    return arg.size() > 1 && arg[0] == '-' && ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.');
+}
+
+// Readies the arguments for CLI11, which reads anything that starts with one dash as short options:
+// "-headless" as "-h eadless", which answers with the help, and the value in "--fixed-dt -inf" as
+// an option. A value that starts with a dash is attached to its option ("--fixed-dt=-inf") so the
+// option's own check names it; any other word with one dash is a wrong option (`wrong`).
+std::vector<std::string> AttachDashedValues(CLI::App& cli, const std::vector<std::string>& args,
+                                            std::optional<std::string>& wrong) {
+    std::vector<std::string> ready;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const CLI::Option* option = arg.starts_with("--") ? cli.get_option_no_throw(arg) : nullptr;
+        if (option != nullptr && option->get_items_expected_max() == 1 && i + 1 < args.size() &&
+            args[i + 1].starts_with('-') && !args[i + 1].starts_with("--")) {
+            ready.push_back(arg + "=" + args[++i]);
+            continue;
+        }
+        if (arg.size() > 2 && arg[0] == '-' && arg[1] != '-' && !LooksLikeNumber(arg)) {
+            wrong = arg;
+            return {};
+        }
+        ready.push_back(arg);
+    }
+    return ready;
+}
 
 void Define(CLI::App& cli, Options& o) {
     cli.add_option("--battle", o.battle, "Go straight to a boss battle")
@@ -20,15 +82,16 @@ void Define(CLI::App& cli, Options& o) {
         ->check(CLI::IsMember({"training", "guide", "main"}));
     cli.add_flag("--headless", o.headless, "Run without a window or sound card");
     cli.add_flag("--autoplay", o.autoplay, "Let the built-in bot play the fighter");
-    cli.add_option("--seed", o.seed, "Seed of the random numbers (default: from the clock, logged)");
+    cli.add_option("--seed", o.seed, "Seed of the random numbers (default: from the clock, logged)")
+        ->check(WholeNumber());
     cli.add_option("--max-seconds", o.maxSeconds, "Stop after this many seconds of game time")
-        ->check(CLI::PositiveNumber);
+        ->check(Seconds(0.0, false, kLongestRunSeconds));
     cli.add_option("--fixed-dt", o.fixedDt, "Frame time of a headless run in seconds (default 0.005)")
-        ->check(CLI::Range(0.0001, 0.1));
+        ->check(Seconds(kShortestFixedDt, true, kLongestFixedDt));
     cli.add_option("--input-script", o.inputScript, "Feed timed input from a file")->check(CLI::ExistingFile);
     auto* shot = cli.add_option("--screenshot", o.screenshot, "Save a frame as PNG");
     cli.add_option("--screenshot-at", o.screenshotAt, "Game second at which to save the screenshot")
-        ->check(CLI::NonNegativeNumber)
+        ->check(Seconds(0.0, true, kLongestRunSeconds))
         ->needs(shot);
     cli.add_option("--summary", o.summary, "Write the battle's outcome as JSON");
     cli.add_option("--data-dir", o.dataDir, "Folder of the settings file (default ~/.local/share/qitian)");
@@ -52,7 +115,17 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
     CLI::App cli{"Qitian (齐天): a side-on duel of staff against boss.", "qitian"};
     cli.allow_windows_style_options(false);
     Define(cli, options);
-    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    std::optional<std::string> wrong;
+    const std::vector<std::string> ready = AttachDashedValues(cli, args, wrong);
+    if (wrong) {
+        outcome.exitCode = 2;
+        outcome.err = fmt::format(
+            "qitian: unknown option '{}': the options are written with two dashes, e.g. -{}\n"
+            "Run 'qitian --help' for the options.\n",
+            platform::Excerpt(*wrong), platform::Excerpt(*wrong));
+        return outcome;
+    }
+    std::vector<std::string> reversed(ready.rbegin(), ready.rend());
     try {
         cli.parse(reversed);
     } catch (const CLI::CallForHelp&) {

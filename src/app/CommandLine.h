@@ -8,6 +8,12 @@
 
 namespace app {
 
+// Bounds of the time options. The game clock adds frame times of at least kShortestFixedDt to a
+// double and counts them well within a frame up to kLongestRunSeconds (about 31 years).
+inline constexpr double kShortestFixedDt = 0.0001;
+inline constexpr double kLongestFixedDt = 0.1;
+inline constexpr double kLongestRunSeconds = 1e9;
+
 struct Options {
     bool headless = false;
     bool autoplay = false;

@@ -3,6 +3,7 @@
 #include "bosses/GuangZhi.h"
 #include "bosses/GuangZhi_SetData.h"
 #include "bosses/GuangZhi_ToughLevel.h"
+#include "content/CharacterAnimations.h"
 #include "content/PlayerPrefab.h"
 #include "enemy/BossWiring.h"
 #include "enemy/EnemyAnimation.h"
@@ -50,7 +51,7 @@ Attack& HitArea(Object& root, const char* name, Vec2 center, Vec2 size, bool str
 
 GuangZhi& BuildGuangZhi(const GuangZhiOptions& options) {
     const GuangZhiTuning& t = options.tuning;
-    auto loaded = platform::ControllerLibrary::Shared().Load("guangzhi");
+    auto loaded = platform::ControllerLibrary::Shared().Load(kGuangZhiAnimation);
     if (!loaded)
         platform::Log::Warning("广智动画控制器加载失败: {}", loaded.error ? loaded.error->ToString() : "");
 

@@ -6,6 +6,9 @@
 //
 // The scene then connects the player to the rest of the battle with WirePlayer().
 
+#include <string_view>
+
+#include "content/CharacterAnimations.h"
 #include "content/PhysicsLayers.h"
 #include "content/PlayerTuning.h"
 #include "platform/core/Math.h"
@@ -26,7 +29,7 @@ struct PlayerPrefabOptions {
     platform::LayerMask groundMask = platform::LayerBit(kGroundLayer);
     int layer = kFighterLayer;
     // The animation file of assets/animation.
-    const char* controller = "player";
+    std::string_view controller = kPlayerAnimation;
 };
 
 // Builds the player in the scene being built (state scripts are registered on the way).

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <cstdint>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/animation/StateScriptRegistry.h"
+#include "platform/core/TextFile.h"
 
 namespace platform {
 namespace {
@@ -75,11 +75,28 @@ class Reader {
         if (it == obj.end()) Fail(Sub(field, key), "missing");
         return *it;
     }
+    // Read as a double and checked before it becomes a float, so 1e308 is refused rather than
+    // turned into infinity.
     float Number(const json& j, const std::string& field) const {
         if (!j.is_number()) Fail(field, "expected a number");
         double v = j.get<double>();
         if (!std::isfinite(v)) Fail(field, "expected a finite number");
+        if (std::fabs(v) > kLargestAnimationNumber)
+            Fail(field, fmt::format("{} is too large: a number here is at most {} in size", v,
+                                    kLargestAnimationNumber));
         return static_cast<float>(v);
+    }
+    // A JSON integer within the same bounds (2^63 would wrap when made an int).
+    int Integer(const json& j, const std::string& field) const {
+        if (!j.is_number_integer()) Fail(field, "expected a whole number");
+        constexpr auto kLargest = static_cast<std::int64_t>(kLargestAnimationNumber);
+        const bool inRange = j.is_number_unsigned()
+                                 ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(kLargest)
+                                 : j.get<std::int64_t>() >= -kLargest && j.get<std::int64_t>() <= kLargest;
+        if (!inRange)
+            Fail(field, fmt::format("{} is too large: a whole number here is at most {} in size", j.dump(),
+                                    kLargestAnimationNumber));
+        return static_cast<int>(j.get<std::int64_t>());
     }
     float NumberOr(const json& obj, std::string_view key, float fallback, const std::string& field) const {
         auto it = obj.find(key);
@@ -252,10 +269,7 @@ std::shared_ptr<FigureDef> ReadFigure(Reader& r, const json& j) {
             float alpha = r.NumberOr(p, "alpha", 1.0f, f);
             if (alpha < 0.0f || alpha > 1.0f) r.Fail(Sub(f, "alpha"), "alpha is between 0 and 1");
             part.color.a *= alpha;
-            if (p.contains("order")) {
-                if (!p["order"].is_number_integer()) r.Fail(Sub(f, "order"), "expected a whole number");
-                part.sortingOffset = p["order"].get<int>();
-            }
+            if (p.contains("order")) part.sortingOffset = r.Integer(p["order"], Sub(f, "order"));
             figure->parts.push_back(std::move(part));
         }
         std::stable_sort(
@@ -335,7 +349,7 @@ void ReadEvents(const Reader& r, AnimatorController& c, AnimationClip& clip, con
         if (e.size() == 3) {
             const json& arg = e[2];
             if (arg.is_number_integer()) {
-                event.intParameter = arg.get<int>();
+                event.intParameter = r.Integer(arg, At(f, 2));
                 event.floatParameter = static_cast<float>(event.intParameter);
             } else if (arg.is_number()) {
                 event.floatParameter = r.Number(arg, At(f, 2));
@@ -359,7 +373,10 @@ AnimationClip ReadClip(Reader& r, AnimatorController& c, const json& j, std::siz
     r.Keys(j, {"name", "length", "loop", "pose", "active", "position", "scale", "color", "alpha", "events"},
            "");
     clip.length = r.Number(r.Required(j, "length", ""), "length");
-    if (clip.length <= 0.0f) r.Fail("length", "the length must be positive");
+    if (clip.length < kShortestClipSeconds || clip.length > kLongestClipSeconds) {
+        r.Fail("length", fmt::format("the length {} s is outside {} to {} s", clip.length,
+                                     kShortestClipSeconds, kLongestClipSeconds));
+    }
     clip.loop = r.BoolOr(j, "loop", false, "");
 
     if (c.figure) clip.poseMask.assign(c.figure->channelCount(), 0);
@@ -486,10 +503,7 @@ void ReadParameters(Reader& r, AnimatorController& c, const json& list) {
             if (hasDefault) param.defaultFloat = r.Number(p["default"], df);
         } else if (type == "int") {
             param.type = ParameterType::Int;
-            if (hasDefault) {
-                if (!p["default"].is_number_integer()) r.Fail(df, "expected a whole number");
-                param.defaultInt = p["default"].get<int>();
-            }
+            if (hasDefault) param.defaultInt = r.Integer(p["default"], df);
         } else {
             r.Fail(Sub(f, "type"), fmt::format("\"{}\" is not one of trigger, bool, float, int", type));
         }
@@ -549,9 +563,8 @@ TransitionCondition ReadCondition(const Reader& r, const AnimatorController& c, 
                 ++found;
                 cond.mode = mode;
                 const std::string of = Sub(f, key);
-                if (kind->type == ParameterType::Int && !j[key].is_number_integer())
-                    r.Fail(of, "expected a whole number");
-                cond.threshold = r.Number(j[key], of);
+                cond.threshold = kind->type == ParameterType::Int ? static_cast<float>(r.Integer(j[key], of))
+                                                                  : r.Number(j[key], of);
             }
             if (found != 1)
                 r.Fail(f, "a comparison has one of \"greater\", \"less\", \"equals\", \"notEquals\"");
@@ -633,7 +646,8 @@ void ReadLayer(Reader& r, AnimatorController& c, const json& j, std::size_t inde
             if (state.clip < 0) r.Fail("clip", Quoted("unknown clip", clip));
         }
         state.speed = r.NumberOr(s, "speed", 1.0f, "");
-        if (state.speed < 0.0f) r.Fail("speed", "the speed must not be negative");
+        if (state.speed < 0.0f || state.speed > kFastestStateSpeed)
+            r.Fail("speed", fmt::format("the speed {} is outside 0 to {}", state.speed, kFastestStateSpeed));
         if (s.contains("scripts")) {
             r.Array(s["scripts"], "scripts");
             for (std::size_t k = 0; k < s["scripts"].size(); ++k) {
@@ -719,17 +733,16 @@ ControllerLoadResult ParseAnimatorController(std::string_view fileName, std::str
 }
 
 ControllerLoadResult LoadAnimatorController(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in || in.bad()) {
-        return {nullptr,
-                AnimationLoadError{file.filename().string(), "file", "", "cannot read " + file.string()}};
+    TextFileRead read = ReadTextFile(file, kLargestAnimationFile);
+    if (!read.ok) {
+        return {nullptr, AnimationLoadError{file.filename().string(), "file", "",
+                                            fmt::format("cannot read {}: {}", file.string(), read.error)}};
     }
-    return ParseAnimatorController(file.filename().string(), text.str());
+    return ParseAnimatorController(file.filename().string(), read.text);
 }
 
-std::vector<AnimationLoadError> CheckAnimationAssets(const std::filesystem::path& directory) {
+std::vector<AnimationLoadError> CheckAnimationAssets(const std::filesystem::path& directory,
+                                                     std::span<const std::string_view> required) {
     std::vector<AnimationLoadError> errors;
     std::error_code ec;
     if (!std::filesystem::is_directory(directory, ec)) {
@@ -737,6 +750,16 @@ std::vector<AnimationLoadError> CheckAnimationAssets(const std::filesystem::path
         return errors;
     }
     std::vector<std::filesystem::path> files;
+    for (std::string_view name : required) {
+        const std::filesystem::path file = directory / (std::string(name) + ".json");
+        if (!std::filesystem::exists(file, ec)) {
+            errors.push_back({file.filename().string(), "file", "",
+                              fmt::format("missing: the game needs {}", file.string())});
+        } else if (!std::filesystem::is_regular_file(file, ec)) {
+            // Not listed below, which takes regular files only: load it here to report why.
+            files.push_back(file);
+        }
+    }
     for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
         if (entry.is_regular_file(ec) && entry.path().extension() == ".json") files.push_back(entry.path());
     }

@@ -68,6 +68,8 @@
 //   fraction a float, a text a string. Track paths name child objects, slash-separated from the
 //   animated object ("hit/slash"); "." is the animated object itself. Colours are "#RRGGBB" or
 //   "#RRGGBBAA" with an optional alpha number after them.
+// - Bounds: every number is finite and at most kLargestAnimationNumber in size; a clip lasts
+//   kShortestClipSeconds to kLongestClipSeconds; a state's speed is 0 to kFastestStateSpeed.
 // - Figures: angles in degrees, counter-clockwise; a bone's frame has +x along the bone; "offset"
 //   places a bone's joint in its parent's frame (default: the parent's tip, or the origin for a
 //   root); "order" is a sorting offset; "alpha" (0..1) multiplies a part's colour alpha. A pose
@@ -76,6 +78,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +86,16 @@
 #include "platform/animation/AnimatorController.h"
 
 namespace platform {
+
+// Bounds of the values in a file. They are far outside any motion the game has, and inside what the
+// animator's float arithmetic handles: a clip time divided by the length and multiplied by the
+// speed stays a sensible float.
+inline constexpr double kLargestAnimationNumber = 1e6;
+inline constexpr float kShortestClipSeconds = 0.001f;
+inline constexpr float kLongestClipSeconds = 60.0f;
+inline constexpr float kFastestStateSpeed = 100.0f;
+// A character's file is a few hundred kilobytes; anything much larger is not an animation file.
+inline constexpr std::size_t kLargestAnimationFile = 8 * 1024 * 1024;
 
 struct AnimationLoadError {
     std::string file;
@@ -107,7 +120,9 @@ ControllerLoadResult ParseAnimatorController(std::string_view fileName, std::str
 ControllerLoadResult LoadAnimatorController(const std::filesystem::path& file);
 
 // Loads every *.json file of `directory` (in name order) and answers the first error of each bad
-// file; empty when all are good. A missing directory is one error.
-std::vector<AnimationLoadError> CheckAnimationAssets(const std::filesystem::path& directory);
+// file; empty when all are good. A missing directory is one error, and so is each name of
+// `required` ("player" for player.json) without its file.
+std::vector<AnimationLoadError> CheckAnimationAssets(const std::filesystem::path& directory,
+                                                     std::span<const std::string_view> required = {});
 
 }  // namespace platform

@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include "platform/core/Excerpt.h"
+#include "platform/core/PlainNumber.h"
+#include "platform/core/TextFile.h"
 
 namespace platform {
 namespace {
@@ -25,11 +24,13 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }
 
 bool ParseNumber(std::string_view text, double& out) {
-    const std::string s(text);
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(out);
+    const auto number = ParsePlainDecimal(text);
+    if (number) out = *number;
+    return number.has_value();
 }
+
+// A control path longer than this names no control; it is refused before it is echoed.
+constexpr std::size_t kLongestControlPath = kExcerptCharacters;
 
 }  // namespace
 
@@ -51,6 +52,8 @@ InputScriptResult ParseInputScript(std::string_view text) {
     InputScript script;
     int lineNumber = 0;
     double previousTime = 0.0;
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     auto fail = [&](std::string what) {
         result.errorLine = lineNumber;
         result.error = std::move(what);
@@ -70,12 +73,15 @@ InputScriptResult ParseInputScript(std::string_view text) {
         InputScriptEvent event;
         event.line = lineNumber;
         if (!ParseNumber(fields[0], event.time) || event.time < 0.0)
-            return fail(fmt::format("'{}' is not a time in seconds (a number, 0 or more)", fields[0]));
+            return fail(fmt::format("'{}' is not a time in seconds (a plain decimal, 0 or more)",
+                                    Excerpt(fields[0])));
         if (event.time < previousTime)
-            return fail(
-                fmt::format("time {} goes back before the previous line's {}", fields[0], previousTime));
+            return fail(fmt::format("time {} goes back before the previous line's {}", Excerpt(fields[0]),
+                                    previousTime));
         previousTime = event.time;
 
+        if (fields[1].size() > kLongestControlPath)
+            return fail(fmt::format("'{}' is too long to be a control path", Excerpt(fields[1])));
         std::string error;
         event.control = ResolveSingleControl(fields[1], error);
         if (!error.empty()) return fail(error);
@@ -93,11 +99,11 @@ InputScriptResult ParseInputScript(std::string_view text) {
             event.value = 0.0f;
         } else if (ParseNumber(v, number)) {
             if (number < def.minValue || number > def.maxValue)
-                return fail(fmt::format("value {} is outside {}'s range {} .. {}", v, fields[1], def.minValue,
-                                        def.maxValue));
+                return fail(fmt::format("value {} is outside {}'s range {} .. {}", Excerpt(v), fields[1],
+                                        def.minValue, def.maxValue));
             event.value = static_cast<float>(number);
         } else {
-            return fail(fmt::format("'{}' is not down, up or a number", v));
+            return fail(fmt::format("'{}' is not down, up or a number", Excerpt(v)));
         }
         script.events.push_back(event);
     }
@@ -106,15 +112,13 @@ InputScriptResult ParseInputScript(std::string_view text) {
 }
 
 InputScriptResult LoadInputScript(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file) {
+    TextFileRead file = ReadTextFile(fileName, kLargestInputScript);
+    if (!file.ok) {
         InputScriptResult result;
-        result.error = "cannot open the input script";
+        result.error = "cannot open the input script: " + file.error;
         return result;
     }
-    std::ostringstream content;
-    content << file.rdbuf();
-    return ParseInputScript(content.str());
+    return ParseInputScript(file.text);
 }
 
 std::string InputScriptResult::Message(std::string_view fileName) const {

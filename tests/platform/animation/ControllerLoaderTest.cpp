@@ -180,6 +180,42 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"BadColour",
                 Base(R"({"name": "slash", "length": 0.5, "color": {".": [[0, "red"]]}})", kStates),
                 "clip \"slash\"", "color..[0][1]", "not a colour"},
+        // Values that parse but could not work: each is refused by its field.
+        BadCase{"ClipLengthBeyondAFloat", Base(R"({"name": "slash", "length": 1e308})", kStates),
+                "clip \"slash\"", "length", "1e+308 is too large"},
+        BadCase{"ClipLengthBeyondAMinute", Base(R"({"name": "slash", "length": 61})", kStates),
+                "clip \"slash\"", "length", "outside 0.001 to 60 s"},
+        BadCase{"ClipLengthBelowAMillisecond", Base(R"({"name": "slash", "length": 0.00001})", kStates),
+                "clip \"slash\"", "length", "outside 0.001 to 60 s"},
+        BadCase{"SpeedOfAFloatsRange", Base(kClip, R"({"name": "idle", "clip": "slash", "speed": 1e38})"),
+                "layer \"Base\" state \"idle\"", "speed", "1e+38 is too large"},
+        BadCase{"SpeedAboveAHundred", Base(kClip, R"({"name": "idle", "clip": "slash", "speed": 101})"),
+                "layer \"Base\" state \"idle\"", "speed", "outside 0 to 100"},
+        BadCase{"IntDefaultOfTwoToThe63",
+                R"({"parameters": [{"name": "combo", "type": "int", "default": 9223372036854775808}],
+                    "layers": [{"name": "L", "states": [{"name": "s"}]}]})",
+                "parameters", "[0].default", "9223372036854775808 is too large"},
+        BadCase{"IntDefaultOfMinusTwoToThe63",
+                R"({"parameters": [{"name": "combo", "type": "int", "default": -9223372036854775808}],
+                    "layers": [{"name": "L", "states": [{"name": "s"}]}]})",
+                "parameters", "[0].default", "is too large"},
+        BadCase{"FloatDefaultBeyondAFloat",
+                R"({"parameters": [{"name": "v", "type": "float", "default": 1e39}],
+                    "layers": [{"name": "L", "states": [{"name": "s"}]}]})",
+                "parameters", "[0].default", "is too large"},
+        BadCase{"IntConditionBeyondAnInt",
+                R"({"parameters": [{"name": "n", "type": "int"}],
+                    "layers": [{"name": "L", "states": [{"name": "s", "transitions":
+                        [{"to": "s", "conditions": [{"int": "n", "greater": 4294967296}]}]}]}]})",
+                "layer \"L\" state \"s\"", "transitions[0].conditions[0].greater", "4294967296 is too large"},
+        BadCase{"EventIntArgumentBeyondAnInt",
+                Base(R"({"name": "slash", "length": 0.5, "events": [[0.1, "Hit", 4294967296]]})", kStates),
+                "clip \"slash\"", "events[0][2]", "4294967296 is too large"},
+        BadCase{
+            "PartOrderBeyondAnInt",
+            R"({"figure": {"bones": [{"name": "a"}], "parts": [{"bone": "a", "ellipse": {"radii": [1, 1]}, "order": 18446744073709551615}]},
+                    "layers": [{"name": "L", "states": [{"name": "s"}]}]})",
+            "figure", "parts[0].order", "is too large"},
         BadCase{
             "PoseWithoutFigure",
             R"({"clips": [{"name": "c", "length": 1, "pose": [[0, "p"]]}], "layers": [{"name": "L", "states": [{"name": "s"}]}]})",
@@ -198,11 +234,27 @@ TEST(ControllerLoaderTest, CheckAnimationAssetsReportsOneErrorPerBadFile) {
     EXPECT_NE(missing[0].message.find("directory"), std::string::npos);
 }
 
+TEST(ControllerLoaderTest, CheckAnimationAssetsNamesEveryRequiredFileThatIsMissing) {
+    const std::string_view required[] = {"good", "hero", "villain"};
+    std::vector<AnimationLoadError> errors = CheckAnimationAssets(kData, required);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors[0].file, "hero.json");
+    EXPECT_EQ(errors[0].location, "file");
+    EXPECT_NE(errors[0].message.find("missing"), std::string::npos) << errors[0].message;
+    EXPECT_EQ(errors[1].file, "villain.json");
+    EXPECT_EQ(errors[2].file, "bad.json") << "the files that are there are still checked";
+}
+
 TEST(ControllerLoaderTest, AMissingFileIsAnError) {
     ControllerLoadResult result = LoadAnimatorController(kData / "absent.json");
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error->file, "absent.json");
     EXPECT_NE(result.error->message.find("cannot read"), std::string::npos);
+
+    // A device in the asset folder would be read without end; it is refused unread.
+    ControllerLoadResult device = LoadAnimatorController("/dev/zero");
+    ASSERT_FALSE(device.ok());
+    EXPECT_NE(device.error->message.find("not a regular file"), std::string::npos) << device.error->message;
 }
 
 }  // namespace

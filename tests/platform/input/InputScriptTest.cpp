@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace platform {
@@ -52,6 +53,11 @@ TEST(InputScriptTest, AMalformedLineIsReportedWithItsNumber) {
         {"soon <Keyboard>/j down", "'soon' is not a time"},
         {"-1 <Keyboard>/j down", "is not a time"},
         {"nan <Keyboard>/j down", "is not a time"},
+        {"0x10 <Keyboard>/j down", "'0x10' is not a time"},
+        {"1e1 <Keyboard>/j down", "'1e1' is not a time"},
+        {"inf <Keyboard>/j down", "is not a time"},
+        {"2.0 <Gamepad>/leftStick/x 0x1", "'0x1' is not down, up or a number"},
+        {"2.0 <Gamepad>/leftStick/x nan", "'nan' is not down, up or a number"},
         {"0.5 <Keyboard>/j down", "goes back before"},
         {"2.0 <Keybored>/j down", "unknown device"},
         {"2.0 Keyboard/j down", "must be written <Device>"},
@@ -88,6 +94,74 @@ TEST(InputScriptTest, LoadsAFileAndReportsOneThatCannotBeRead) {
     EXPECT_FALSE(missing.ok());
     EXPECT_EQ(missing.errorLine, 0);
     EXPECT_THAT(missing.Message("x.txt"), HasSubstr("x.txt: cannot open"));
+}
+
+TEST(InputScriptTest, AByteOrderMarkIsSkipped) {
+    const auto result = ParseInputScript(
+        "\xEF\xBB\xBF"
+        "0.5 <Keyboard>/d down\n"
+        "0.7 <Keyboard>/d up\n");
+    ASSERT_TRUE(result.ok()) << result.error;
+    ASSERT_EQ(result.script->events.size(), 2u);
+    EXPECT_DOUBLE_EQ(result.script->events[0].time, 0.5);
+    // Only at the start: the same bytes later in a line are not a time.
+    const auto inside = ParseInputScript(
+        "0.5 <Keyboard>/d down\n\xEF\xBB\xBF"
+        "0.7 <Keyboard>/d up\n");
+    EXPECT_FALSE(inside.ok());
+    EXPECT_EQ(inside.errorLine, 2);
+}
+
+TEST(InputScriptTest, AHugeLineIsEchoedOnlyInPart) {
+    const std::string huge(10 * 1024 * 1024, '7');
+    struct Row {
+        std::string line;
+        const char* message;
+    };
+    const Row rows[] = {
+        {huge + "x <Keyboard>/j down", "is not a time"},
+        {"1.0 <Keyboard>/" + huge + " down", "too long to be a control path"},
+        {"1.0 <Keyboard>/j " + huge + "x", "is not down, up or a number"},
+        {"1.0 <Gamepad>/leftStick/x 2." + huge, "is outside"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.message);
+        const auto result = ParseInputScript("0.5 <Keyboard>/j down\n" + r.line + "\n");
+        ASSERT_FALSE(result.ok());
+        EXPECT_EQ(result.errorLine, 2);
+        EXPECT_THAT(result.error, HasSubstr(r.message));
+        EXPECT_THAT(result.error, HasSubstr("777…"));
+        EXPECT_LT(result.error.size(), 300u) << "the line is not echoed whole";
+    }
+}
+
+TEST(InputScriptTest, OnlyARegularFileOfASaneSizeIsRead) {
+    const std::string big = ::testing::TempDir() + "input_script_big.txt";
+    {
+        std::ofstream out(big, std::ios::binary);
+        const std::string line = "0.1 <Keyboard>/escape down\n";
+        for (std::size_t written = 0; written <= kLargestInputScript; written += line.size())
+            out << line;
+    }
+    struct Row {
+        std::string file;
+        const char* message;
+    };
+    const Row rows[] = {
+        {"/dev/zero", "not a regular file"},
+        {"/dev/urandom", "not a regular file"},
+        {::testing::TempDir(), "not a regular file"},
+        {big, "more than the 8 MiB"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        const auto result = LoadInputScript(r.file);
+        EXPECT_FALSE(result.ok());
+        EXPECT_EQ(result.errorLine, 0);
+        EXPECT_THAT(result.Message("s.txt"), HasSubstr("s.txt: cannot open the input script: "));
+        EXPECT_THAT(result.error, HasSubstr(r.message));
+    }
+    std::filesystem::remove(big);
 }
 
 TEST(InputScriptTest, AnEmptyScriptIsValid) {

@@ -1,0 +1,30 @@
+#pragma once
+// The animation files (assets/animation/<name>.json) the game's characters are made of, and which
+// of them each battle needs. Starting a battle and `qitian --check-assets` both read this one list,
+// so a file the game needs can never be missing unnoticed.
+
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/ControllerLoader.h"
+
+namespace content {
+
+inline constexpr std::string_view kPlayerAnimation = "player";
+inline constexpr std::string_view kGuangZhiAnimation = "guangzhi";
+
+// The files of the fighters of the battle against `boss` ("guangzhi"), the player's first; empty
+// for a battle that does not exist yet.
+std::span<const std::string_view> BattleAnimationFiles(std::string_view boss);
+
+// Every file the game needs: those of all the battles that exist.
+std::vector<std::string_view> AnimationFilesTheGameNeeds();
+
+// Loads the files of the battle against `boss` through the shared ControllerLibrary (whose folder
+// must be set), so the fighters built next find them there. The first that does not load is the
+// answer; nullopt when all do.
+std::optional<platform::AnimationLoadError> LoadBattleAnimations(std::string_view boss);
+
+}  // namespace content
