@@ -13,6 +13,7 @@
 #include "player/IAlphaController.h"
 #include "shell/CountManager.h"
 #include "shell/EventChannels.h"
+#include "shell/GlobalTimeScale.h"
 
 using platform::Time;
 
@@ -170,12 +171,14 @@ void Data::KnockOut() {
     StartRoutine(KnockTimeScaleChange());
 }
 
+static_assert(Data::kNormalFixedDeltaTime == GlobalTimeScale::kNormalPhysicsStep);
+
 platform::Routine Data::KnockTimeScaleChange() {
-    Time::timeScale = kKnockOutTimeScale;
-    Time::fixedDeltaTime = kKnockOutTimeScale * kKnockOutStepFactor;
+    GlobalTimeScale::StartSlowMotion(kKnockOutTimeScale);
+    GlobalTimeScale::SetPhysicsStep(kKnockOutTimeScale * kKnockOutStepFactor);
     co_await platform::WaitRealSeconds(kKnockOutRealSeconds);
-    Time::timeScale = 1.0f;
-    Time::fixedDeltaTime = kNormalFixedDeltaTime;
+    GlobalTimeScale::EndSlowMotion();
+    GlobalTimeScale::SetPhysicsStep(kNormalFixedDeltaTime);
     OnKnockOut.Invoke();
 }
 
@@ -192,15 +195,15 @@ void Data::Parry() {
 }
 
 platform::Routine Data::ParryTimeChange() {
-    Time::timeScale = kParryTimeScale;
-    Time::fixedDeltaTime = kParryTimeScale * kParryStepFactor;
+    GlobalTimeScale::StartSlowMotion(kParryTimeScale);
+    GlobalTimeScale::SetPhysicsStep(kParryTimeScale * kParryStepFactor);
     co_await platform::WaitRealSeconds(kParryRealSeconds);
     ParryFinish();
 }
 
 void Data::ParryFinish() {
-    Time::timeScale = 1.0f;
-    Time::fixedDeltaTime = kNormalFixedDeltaTime;
+    GlobalTimeScale::EndSlowMotion();
+    GlobalTimeScale::SetPhysicsStep(kNormalFixedDeltaTime);
     OnParry.Invoke(isParry);
 }
 

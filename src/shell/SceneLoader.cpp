@@ -2,9 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Ref.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "shell/EventChannels.h"
+#include "shell/GlobalTimeScale.h"
 
 using platform::LoadSceneMode;
 using platform::SceneOperation;
@@ -47,7 +47,9 @@ platform::Routine SceneLoader::UnLoadPreviousScene() {
     if (fadeScreen && fadeEvent != nullptr) fadeEvent->FadeIn(fadeDuration);
     co_await platform::WaitRealSeconds(fadeDuration);
     if (currentLoadScene != nullptr) {
-        platform::Time::timeScale = 1.0f;
+        // Whatever held time in the scene being left (a pause, the countdown, a slow motion) ends
+        // with it.
+        GlobalTimeScale::Reset();
         const platform::SceneOperationPtr unload = world().UnloadScene(currentLoadScene->sceneReference);
         while (!unload->isDone())
             co_await platform::NextFrame();

@@ -12,6 +12,7 @@
 #include "presentation/PlayerStatBar.h"
 #include "queue/MobileUIController.h"
 #include "shell/EventChannels.h"
+#include "shell/GlobalTimeScale.h"
 #include "shell/MasterVolumeSetting.h"
 
 using platform::Object;
@@ -88,11 +89,11 @@ void UIManager::Pause(const platform::CallbackContext& /*context*/) {
 void UIManager::TogglePausePanel() {
     if (IsShown(pausePanel)) {
         SetShown(pausePanel, false);
-        Time::timeScale = 1.0f;
+        GlobalTimeScale::SetPaused(false);
     } else {
         if (pauseEvent != nullptr) pauseEvent->RaisedEvent();
         SetShown(pausePanel, true);
-        Time::timeScale = 0.0f;
+        GlobalTimeScale::SetPaused(true);
     }
 }
 
@@ -100,7 +101,7 @@ void UIManager::ViewGuideWhenPause() {
     if (!IsShown(pausePanel)) return;
     SetShown(pausePanel, false);
     SetShown(guidePanel, true);
-    Time::timeScale = 0.0f;
+    GlobalTimeScale::SetPaused(true);
 }
 
 void UIManager::TurnOffGuide() {

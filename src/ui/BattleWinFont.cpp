@@ -2,8 +2,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
+#include "shell/GlobalTimeScale.h"
 
 void BattleWinFont::OnFirstFrame() {
     if (de) de->SetEnabled(false);
@@ -20,12 +20,12 @@ void BattleWinFont::ShowAll(bool shown) {
 void BattleWinFont::SetupBattlewinFont() {
     platform::Log::Info("启动得胜字体");
     ShowAll(true);
-    platform::Time::timeScale = kSlowTimeScale;
+    GlobalTimeScale::StartSlowMotion(kSlowTimeScale);
     StartRoutine(WaitDeshengDisappear());
 }
 
 platform::Routine BattleWinFont::WaitDeshengDisappear() {
     co_await platform::WaitRealSeconds(kShowRealSeconds);
     ShowAll(false);
-    platform::Time::timeScale = 1.0f;
+    GlobalTimeScale::EndSlowMotion();
 }

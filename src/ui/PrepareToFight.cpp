@@ -6,6 +6,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "shell/EventChannels.h"
+#include "shell/GlobalTimeScale.h"
 
 namespace {
 
@@ -28,14 +29,15 @@ void PrepareToFight::SwitchImage(int index) {
     Show(backGround, index != 4);
 }
 
-bool PrepareToFight::PausePanelShown() const {
-    return pausePanel && pausePanel->activeInHierarchy();
+bool PrepareToFight::HeldByPause() const {
+    // The guide panel opened from the pause holds the game as well, with the pause panel hidden.
+    return (pausePanel && pausePanel->activeInHierarchy()) || GlobalTimeScale::Paused();
 }
 
 platform::Routine PrepareToFight::WaitSwitchImage() {
     if (UIAudioEvent != nullptr) UIAudioEvent->RaisedEvent(prepareClip);
     co_await platform::WaitRealSeconds(kSoundLeadSeconds);
-    platform::Time::timeScale = 0.0f;
+    GlobalTimeScale::SetCountdownFrozen(true);
     SwitchImage(3);
     co_await platform::WaitRealSeconds(kPictureSeconds);
     SwitchImage(2);
@@ -47,9 +49,10 @@ platform::Routine PrepareToFight::WaitSwitchImage() {
     if (BGMAudioEvent != nullptr) BGMAudioEvent->RaisedEvent(BGM);
     co_await platform::WaitRealSeconds(kPictureSeconds);
     SwitchImage(4);
-    // Paused during the countdown: the fight starts once the pause is over, not never.
-    if (PausePanelShown()) co_await platform::WaitWhile([this] { return PausePanelShown(); });
-    platform::Time::timeScale = 1.0f;
+    // Paused as the countdown ends: the fight starts once the pause is over, not never. The world
+    // stays frozen until then, so nothing moves before the fighter may.
+    if (HeldByPause()) co_await platform::WaitWhile([this] { return HeldByPause(); });
+    GlobalTimeScale::SetCountdownFrozen(false);
     BeginToFight.Invoke();
 }
 

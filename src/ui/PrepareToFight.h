@@ -4,8 +4,9 @@
 // banner starts the backdrop fade and the battle music; a second later the pictures go, time runs
 // again and BeginToFight announces the fight, 4.3 real seconds after the scene's first frame.
 //
-// If the pause panel is open when the countdown ends, the fight waits: it begins (time scale 1,
-// BeginToFight) on the first frame the pause panel is closed again.
+// A pause opened and closed during the countdown leaves the world frozen as it was. If the game is
+// paused when the countdown ends, the fight waits: it begins (time runs, BeginToFight) on the first
+// frame the pause is over.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -47,5 +48,5 @@ class PrepareToFight : public platform::Component {
     void OnFirstFrame() override;
 
   private:
-    bool PausePanelShown() const;
+    bool HeldByPause() const;
 };

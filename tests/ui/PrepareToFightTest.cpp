@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "shell/Channels.h"
+#include "shell/GlobalTimeScale.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -141,6 +142,32 @@ TEST_F(PrepareToFightTest, PausedAtTheEndTheFightWaitsForThePauseToClose) {
     EXPECT_EQ(Count("begin"), 1);
     EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
     Run(1.0);
+    EXPECT_EQ(Count("begin"), 1);
+}
+
+TEST_F(PrepareToFightTest, TheGuidePanelOpenAtTheEndHoldsTheFightAsThePauseDoes) {
+    Run(2.0);
+    GlobalTimeScale::SetPaused(true);  // the guide, opened from the pause, hides the pause panel
+    Run(4.0);
+    EXPECT_EQ(Count("begin"), 0);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    GlobalTimeScale::SetPaused(false);
+    Run(0.05);
+    EXPECT_EQ(Count("begin"), 1);
+    EXPECT_FLOAT_EQ(Time::timeScale, 1.0f);
+}
+
+TEST_F(PrepareToFightTest, APauseOverInTheCountdownLeavesTheWorldFrozen) {
+    Run(1.0);
+    GlobalTimeScale::SetPaused(true);
+    Run(1.0);
+    GlobalTimeScale::SetPaused(false);
+    EXPECT_FLOAT_EQ(Time::timeScale, 0.0f);
+    const double scaled = Time::time;
+    Run(2.25);  // up to 4.25 s
+    EXPECT_DOUBLE_EQ(Time::time, scaled);
+    EXPECT_EQ(Count("begin"), 0);
+    Run(0.1);
     EXPECT_EQ(Count("begin"), 1);
 }
 

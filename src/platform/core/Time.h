@@ -29,6 +29,8 @@ struct Time {
     static inline bool inPhysicsStep = false;
     // Frames per second the windowed loop aims for; -1 leaves it to vsync.
     static inline int targetFrameRate = -1;
+    // How many times Reset() has run: state kept about these clocks belongs to one run of them.
+    static inline std::uint64_t resets = 0;
 
     static void Reset() {
         deltaTime = unscaledDeltaTime = 0.0f;
@@ -39,6 +41,7 @@ struct Time {
         frameCount = physicsStepCount = 0;
         inPhysicsStep = false;
         targetFrameRate = -1;
+        ++resets;
     }
 };
 
