@@ -30,11 +30,11 @@ BotRun Battle(const std::string& difficulty, int seed) {
                                                            difficulty + "-" + std::to_string(seed));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const std::string command = std::string(QITIAN_EXE) + " --headless --battle guangzhi --difficulty " +
-                                difficulty + " --autoplay --seed " + std::to_string(seed) +
-                                " --max-seconds 600 --summary " + (dir / "summary.json").string() +
-                                " --data-dir " + (dir / "data").string() + " > " +
-                                (dir / "log.txt").string() + " 2>&1";
+    const std::string command =
+        std::string(QITIAN_EXE) + " --headless --verbose --battle guangzhi --difficulty " + difficulty +
+        " --autoplay --seed " + std::to_string(seed) + " --max-seconds 600 --summary " +
+        (dir / "summary.json").string() + " --data-dir " + (dir / "data").string() + " > " +
+        (dir / "log.txt").string() + " 2>&1";
     BotRun run;
     run.seed = seed;
     const int status = std::system(command.c_str());
