@@ -36,6 +36,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "player/Character.h"
+#include "queue/ChosenBallPrefab.h"
 #include "shell/Channels.h"
 #include "shell/EventChannels.h"
 #include "ui/Boss.h"
@@ -184,6 +185,9 @@ void App::StartBattle() {
         table.SetToughLevel_xingzhe();
         record.SetDifficulty_xingzhe();
     }
+    // The ball set the player chose, from the settings store, as the menu's set label reloads it
+    // before any battle.
+    ChosenBallPrefab::Asset().GetBallPrefab();
     channels::loadRequest.Get().RaiseLoadRequestEvent(&content::GuangZhiSceneDescriptor(), true);
     battleRequested_ = true;
 }

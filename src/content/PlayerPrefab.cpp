@@ -104,9 +104,10 @@ void BuildAreas(Object& root, const PlayerTuning& t, PlayerDamageMultiplier& mul
     multiplier.downATK =
         &HitArea(root, rig::kHitDownAtk, "Untagged", t.hitOffset, t.hitSize, t.downAtkDamage);
 
-    Attack& heavy =
-        HitArea(root, rig::kHitHeavy, tags::kHeavyAttack, t.hitOffset, t.heavyHitSize, t.heavyDamage);
-    heavy.object().AddComponent<StrongAttack>().cameraShakeEvent = &channels::cameraShake.Get();
+    // The four-ball swings strike with the areas above; this only shakes the camera as they open.
+    Object& strongSwing = ChildAt(root, rig::kStrongSwing);
+    strongSwing.AddComponent<StrongAttack>().cameraShakeEvent = &channels::cameraShake.Get();
+    strongSwing.SetActive(false);
 
     Attack& kick =
         HitArea(root, rig::kHitDownKick, tags::kDownKick, t.downKickOffset, t.downKickSize, t.downKickDamage);

@@ -11,16 +11,24 @@ namespace content::player_rig {
 
 // ---- Child objects (track paths, slash-separated from the player's root) ------------------
 // Hit areas, one per technique family. The tag each carries is given beside it; an area with no
-// tag listed is an ordinary hit of a skill technique (it wears the guard down).
+// tag listed is an ordinary hit of a skill technique (it wears the guard down). The four skill
+// areas are the ones the damage multiplier scales, so every technique of one to four balls strikes
+// with its own kind's area: its blows grow with the balls spent, a four-ball blow the heaviest.
 inline constexpr std::string_view kHitLight = "hit_light";        // "lightAttack": the normal chain
 inline constexpr std::string_view kHitFlourish = "hit_flourish";  // "flourish": the flourish sweeps
 inline constexpr std::string_view kHitSlash =
-    "hit_slash";  // slash 1-3 balls, slash guards (normalSlashAttack)
-inline constexpr std::string_view kHitStand = "hit_stand";      // stand 1-3 balls, stand guards (standAttack)
-inline constexpr std::string_view kHitJab = "hit_jab";          // jab 1-3 balls, jab guard (jabAttack)
-inline constexpr std::string_view kHitDownAtk = "hit_downATK";  // the air skill attack (downATK)
-inline constexpr std::string_view kHitHeavy = "hit_heavy";      // "heavyAttack": every four-ball technique
+    "hit_slash";  // slash 1-4 balls, slash guards (normalSlashAttack)
+inline constexpr std::string_view kHitStand =
+    "hit_stand";  // stand 1-4 balls and its instant form, stand guards (standAttack)
+inline constexpr std::string_view kHitJab =
+    "hit_jab";  // jab 1-4 balls and its instant form, jab guard (jabAttack)
+inline constexpr std::string_view kHitDownAtk =
+    "hit_downATK";  // the air skill attacks, four-ball ones included (downATK)
 inline constexpr std::string_view kHitDownKick = "hit_downKick";  // "downKick": the air down-kick
+
+// The strong camera shake of a four-ball swing (StrongAttack): no hit of its own, it opens with
+// the technique's blow, so the heavy swing still shakes the camera whether or not it lands.
+inline constexpr std::string_view kStrongSwing = "strongSwing";
 
 // The parry area (tag "parry"), switched on by the flourish clips.
 inline constexpr std::string_view kParry = "parry";
@@ -33,12 +41,14 @@ inline constexpr std::string_view kSpellSolidStone = "spell/solidStone";
 // The staff's own renderer, which the weapon glow (WeaponEffectController) lights.
 inline constexpr std::string_view kStaff = "staff";
 
-inline constexpr std::array<std::string_view, 8> kHitAreas{kHitLight, kHitFlourish, kHitSlash, kHitStand,
-                                                           kHitJab,   kHitDownAtk,  kHitHeavy, kHitDownKick};
+inline constexpr std::array<std::string_view, 7> kHitAreas{kHitLight, kHitFlourish, kHitSlash,   kHitStand,
+                                                           kHitJab,   kHitDownAtk,  kHitDownKick};
+// The areas the damage multiplier scales.
+inline constexpr std::array<std::string_view, 4> kMultipliedAreas{kHitSlash, kHitStand, kHitJab, kHitDownAtk};
 // Every path a clip of the player may switch on.
 inline constexpr std::array<std::string_view, 12> kActivatedPaths{
-    kHitLight, kHitFlourish, kHitSlash, kHitStand,     kHitJab,    kHitDownAtk,
-    kHitHeavy, kHitDownKick, kParry,    kPerfectDodge, kSpellDing, kSpellSolidStone};
+    kHitLight,    kHitFlourish, kHitSlash, kHitStand,     kHitJab,    kHitDownAtk,
+    kHitDownKick, kStrongSwing, kParry,    kPerfectDodge, kSpellDing, kSpellSolidStone};
 
 // ---- Layers ------------------------------------------------------------------------------
 // The drink states live on this layer of the controller (the drink script cross-fades there),

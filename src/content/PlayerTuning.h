@@ -40,7 +40,6 @@ struct PlayerTuning {
     int standDamage = 20;
     int jabDamage = 16;
     int downAtkDamage = 20;
-    int heavyDamage = 30;
     int downKickDamage = 14;
 
     // Body: the feet at the object's origin, a box about 28 tall and 9 wide above them.
@@ -55,7 +54,6 @@ struct PlayerTuning {
     // Areas, centred in the player's local space (facing right).
     platform::Vec2 hitOffset{12.0f, 14.0f};
     platform::Vec2 hitSize{18.0f, 16.0f};
-    platform::Vec2 heavyHitSize{26.0f, 22.0f};
     platform::Vec2 downKickOffset{6.0f, 2.0f};
     platform::Vec2 downKickSize{12.0f, 8.0f};
     platform::Vec2 parryOffset{6.0f, 14.0f};

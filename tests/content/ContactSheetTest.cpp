@@ -10,19 +10,16 @@
 #include <string_view>
 
 #include "platform/animation/ControllerLibrary.h"
-#include "platform/animation/StateScriptRegistry.h"
+#include "player/HurtAnimation.h"
+#include "player/PlayerStateScripts.h"
 
 namespace {
 
-// The player's file names its state scripts; stand-ins let it load where the real ones are absent.
-class NoBehaviour : public platform::StateScript {};
+// The player's file names its state scripts; the real ones are registered, as the game does,
+// so that no stand-in takes a script's name from the other tests of this program.
 void EnsureScriptNames() {
-    for (std::string_view name :
-         {"downKick", "EndAnimationFinished", "AttackFinish", "DamageFinish", "DodgeFinish", "DrinkFinished",
-          "EvadeFinish", "FlourishFrontFinished", "LandFinish", "LightAttackFinished", "ParryFinish",
-          "SpellFinish", "HurtAnimation"})
-        if (!platform::StateScriptRegistry::Contains(name))
-            platform::StateScriptRegistry::Register<NoBehaviour>(name);
+    RegisterPlayerStateScripts();
+    RegisterHurtAnimation();
 }
 
 class ContactSheetTest : public ::testing::Test {

@@ -13,6 +13,8 @@
 #include "content/PlayerRig.h"
 #include "platform/animation/ControllerLibrary.h"
 #include "platform/animation/StateScriptRegistry.h"
+#include "player/HurtAnimation.h"
+#include "player/PlayerStateScripts.h"
 
 namespace {
 
@@ -26,13 +28,13 @@ constexpr std::string_view kScripts[] = {
     "DrinkFinished", "EvadeFinish",          "FlourishFrontFinished", "LandFinish",   "LightAttackFinished",
     "ParryFinish",   "SpellFinish",          "HurtAnimation"};
 
-// The file names the player's state scripts; where the real ones are not registered in this test
-// program, stand-ins under the same names let the file load.
-class NoBehaviour : public platform::StateScript {};
+// The file names the player's state scripts: the real ones are registered, as the game does, so
+// that no stand-in takes a script's name from the other tests of this program.
 void EnsureScriptNames() {
+    RegisterPlayerStateScripts();
+    RegisterHurtAnimation();
     for (std::string_view name : kScripts)
-        if (!platform::StateScriptRegistry::Contains(name))
-            platform::StateScriptRegistry::Register<NoBehaviour>(name);
+        EXPECT_TRUE(platform::StateScriptRegistry::Contains(name)) << name;
 }
 
 std::string AssetsDir() {
@@ -274,7 +276,6 @@ TEST_F(PlayerAnimationFileTest, OneBallIsQuickFourBallsHeavyWithAChargeAndTheSec
         EXPECT_LE(ClipOf(s).length, 1.3f) << s;
         EXPECT_EQ(EventTimes(s, rig::kQuickCharge).size(), 1u) << s << " charges the staff";
         EXPECT_EQ(EventTimes(s, rig::kEndCharge).size(), 1u) << s;
-        EXPECT_FALSE(Windows(s, rig::kHitHeavy).empty()) << s << " lands a heavy blow";
     }
     // The first guard techniques reopen the parry window, canCombo and the skill keys before the
     // parry script closes its second-combo window at 0.7 of the clip.
@@ -285,6 +286,42 @@ TEST_F(PlayerAnimationFileTest, OneBallIsQuickFourBallsHeavyWithAChargeAndTheSec
             ASSERT_EQ(t.size(), 1u) << s << " " << e;
             EXPECT_LT(t[0], limit) << s << " " << e;
         }
+    }
+}
+
+// A four-ball technique strikes with its own kind's area, the one the damage multiplier scales by
+// five for four balls; the air technique with the air attack's. It opens no other hit area, and
+// the strong camera shake of its swing opens with each of its blows.
+TEST_F(PlayerAnimationFileTest, FourBallTechniquesStrikeWithTheirKindsMultipliedArea) {
+    struct FourBall {
+        const char* state;
+        std::string_view area;
+    };
+    const FourBall techniques[] = {
+        {"slash5", rig::kHitSlash}, {"stand4", rig::kHitStand},   {"instantStand", rig::kHitStand},
+        {"jab4", rig::kHitJab},     {"instantJab", rig::kHitJab}, {"slash4", rig::kHitDownAtk},
+    };
+    for (const FourBall& t : techniques) {
+        SCOPED_TRACE(t.state);
+        EXPECT_NE(std::find(rig::kMultipliedAreas.begin(), rig::kMultipliedAreas.end(), t.area),
+                  rig::kMultipliedAreas.end());
+        const auto blows = Windows(t.state, t.area);
+        ASSERT_FALSE(blows.empty()) << "no blow of " << t.area;
+        for (std::string_view other : rig::kHitAreas) {
+            if (other != t.area) {
+                EXPECT_TRUE(Windows(t.state, other).empty()) << "opens " << other;
+            }
+        }
+        EXPECT_EQ(Windows(t.state, rig::kStrongSwing), blows) << "the swing's shake opens with its blows";
+    }
+    // No other clip shakes the camera so hard: the strong swing belongs to the four-ball ones.
+    for (const auto& clip : controller->clips) {
+        const bool fourBall = std::any_of(std::begin(techniques), std::end(techniques),
+                                          [&](const FourBall& t) { return clip.name == t.state; });
+        if (fourBall) continue;
+        for (const auto& track : clip.active)
+            EXPECT_NE(controller->targets[static_cast<std::size_t>(track.target)], rig::kStrongSwing)
+                << clip.name;
     }
 }
 
