@@ -30,11 +30,11 @@ ScriptedBattle PlayScript(const std::string& script, double seconds) {
                                                   << "\n";
     std::ofstream(dir / "input.txt") << script;
     const fs::path summary = dir / "summary.json", log = dir / "log.txt";
-    const std::string command = std::string(QITIAN_EXE) +
-                                " --headless --battle guangzhi --difficulty xingzhe --seed 1 --max-seconds " +
-                                std::to_string(seconds) + " --input-script " + (dir / "input.txt").string() +
-                                " --summary " + summary.string() + " --data-dir " + (dir / "data").string() +
-                                " > " + log.string() + " 2>&1";
+    const std::string command =
+        std::string(QITIAN_EXE) +
+        " --headless --verbose --battle guangzhi --difficulty xingzhe --seed 1 --max-seconds " +
+        std::to_string(seconds) + " --input-script " + (dir / "input.txt").string() + " --summary " +
+        summary.string() + " --data-dir " + (dir / "data").string() + " > " + log.string() + " 2>&1";
     ScriptedBattle run;
     const int status = std::system(command.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
