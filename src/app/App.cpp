@@ -17,6 +17,7 @@
 #include "content/CharacterAnimations.h"
 #include "content/ContactSheet.h"
 #include "content/Content.h"
+#include "content/GameIcon.h"
 #include "content/Scenes.h"
 #include "content/Tuning.h"
 #include "content/sound/SoundLibrary.h"
@@ -52,18 +53,30 @@ void OnSignal(int) {
 
 }  // namespace
 
-std::filesystem::path FindAssetsDir(const Options& options) {
+std::filesystem::path FindAssetsDirFor(const std::filesystem::path& exe,
+                                       const std::filesystem::path& buildDir,
+                                       const std::filesystem::path& sourceAssets) {
     namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path beside = exe.parent_path() / "assets";
+    const fs::path installed = exe.parent_path().parent_path() / "share" / "qitian" / "assets";
+    if (fs::is_directory(beside, ec)) return beside;
+    if (fs::is_directory(installed, ec)) return installed;
+    // The source tree only serves the build made from it: an installed or copied game that fell
+    // back to it would run on whatever the tree holds now, or on nothing once it is gone.
+    const fs::path inBuild =
+        fs::weakly_canonical(exe, ec).lexically_relative(fs::weakly_canonical(buildDir, ec));
+    const bool built = !inBuild.empty() && *inBuild.begin() != "..";
+    if (built && fs::is_directory(sourceAssets, ec)) return sourceAssets;
+    return installed;
+}
+
+std::filesystem::path FindAssetsDir(const Options& options) {
     if (options.assetsDir) return *options.assetsDir;
     std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (const fs::path& candidate :
-             {exe.parent_path() / "assets", exe.parent_path().parent_path() / "assets"}) {
-            if (fs::is_directory(candidate, ec)) return candidate;
-        }
-    }
-    return fs::path(QITIAN_SOURCE_ASSETS);
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::path(QITIAN_SOURCE_ASSETS);
+    return FindAssetsDirFor(exe, QITIAN_BUILD_DIR, QITIAN_SOURCE_ASSETS);
 }
 
 namespace {
@@ -126,6 +139,7 @@ bool App::AddSystems() {
         video.mode = options_.headless ? platform::RenderOptions::Mode::Offscreen
                                        : platform::RenderOptions::Mode::Window;
         video.vsync = !options_.noVsync;
+        if (!options_.headless) video.icon = content::GameIcon();
         std::string error;
         renderer = platform::RenderSystem::Create(world_, video, error);
         if (!renderer) {

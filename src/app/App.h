@@ -67,7 +67,15 @@ int RenderSheet(const Options& options);
 // --render-sounds DIR: writes every clip of the game as a WAV file.
 int RenderSoundFiles(const Options& options);
 
-// Where the game's data files are: --assets, else beside the executable, else the source tree's.
+// Where the game's data files are: --assets, else as FindAssetsDirFor finds them from this executable.
 std::filesystem::path FindAssetsDir(const Options& options);
+
+// The first folder that exists of: `exe`'s folder/assets (a build, or a copy carried as one folder),
+// <prefix>/share/qitian/assets for <prefix>/bin/qitian (installed, wherever the prefix was moved),
+// and `sourceAssets` — only for an executable inside `buildDir`, the tree it was built in. None
+// existing: the installed location, so that the error names where the files belong.
+std::filesystem::path FindAssetsDirFor(const std::filesystem::path& exe,
+                                       const std::filesystem::path& buildDir,
+                                       const std::filesystem::path& sourceAssets);
 
 }  // namespace app

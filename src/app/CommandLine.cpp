@@ -104,6 +104,8 @@ void Define(CLI::App& cli, Options& o) {
         ->expected(2)
         ->type_name("CHARACTER FILE.png");
     cli.add_option("--render-sounds", o.renderSounds, "Write every sound of the game as WAV files into DIR");
+    cli.add_option("--render-icon", o.renderIcon,
+                   "Write the game's icon (PNG sizes and SVG) into DIR/hicolor");
     cli.set_version_flag("--version", VersionString(), "Print the version and exit");
 }
 

@@ -35,6 +35,7 @@ struct Options {
     std::optional<std::string> font;
     std::vector<std::string> sheet;  // CHARACTER FILE.png
     std::optional<std::string> renderSounds;
+    std::optional<std::string> renderIcon;
 };
 
 struct ParseOutcome {

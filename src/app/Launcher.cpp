@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "content/GameIcon.h"
 #include "platform/core/Log.h"
 
 namespace app {
@@ -27,6 +28,17 @@ int NotAvailableYet(const Options& o) {
     return 0;
 }
 
+// --render-icon DIR: the desktop icons, drawn as the window icon is.
+int RenderIconFiles(const std::string& dir) {
+    std::string error;
+    if (!content::RenderGameIcons(dir, QITIAN_APP_ID, error)) {
+        fmt::print(stderr, "qitian: --render-icon: {}\n", error);
+        return 2;
+    }
+    fmt::print("{}/hicolor: the game's icon at every size and as SVG\n", dir);
+    return 0;
+}
+
 }  // namespace
 
 int RunQitian(int argc, char** argv) {
@@ -43,6 +55,7 @@ int RunQitian(int argc, char** argv) {
     if (parsed.options->checkAssets) return CheckAssets(*parsed.options);
     if (!parsed.options->sheet.empty()) return RenderSheet(*parsed.options);
     if (parsed.options->renderSounds) return RenderSoundFiles(*parsed.options);
+    if (parsed.options->renderIcon) return RenderIconFiles(*parsed.options->renderIcon);
     App game(std::move(*parsed.options));
     return game.Run();
 }

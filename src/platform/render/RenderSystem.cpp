@@ -11,6 +11,7 @@
 #include "platform/render/CameraRig.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
+#include "platform/render/VectorIcon.h"
 
 namespace platform {
 
@@ -129,6 +130,7 @@ bool RenderSystem::OpenWindow(std::string& error) {
         return false;
     }
     fullscreen_ = options_.fullscreen;
+    SetWindowIcon();
 
     const Uint32 vsync = options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
@@ -143,6 +145,26 @@ bool RenderSystem::OpenWindow(std::string& error) {
     SDL_AddEventWatch(&RenderSystem::WatchEvents, this);
     UpdateFrameSize();
     return true;
+}
+
+void RenderSystem::SetWindowIcon() {
+    if (!options_.icon) return;
+    // 64 px: what window managers and task bars scale from; the desktop entry's icons serve the rest.
+    constexpr int kWindowIconSize = 64;
+    std::string error;
+    std::vector<Rgba8> pixels = RasterizeIcon(*options_.icon, kWindowIconSize, error);
+    if (pixels.empty()) {
+        Log::Warning("render: no window icon: {}", error);
+        return;
+    }
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWindowIconSize, kWindowIconSize,
+                                                           32, kWindowIconSize * 4, SDL_PIXELFORMAT_RGBA32);
+    if (icon == nullptr) {
+        Log::Warning("render: no window icon: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);  // SDL keeps its own copy
+    SDL_FreeSurface(icon);
 }
 
 int RenderSystem::WatchEvents(void* self, SDL_Event* event) {
@@ -364,6 +386,26 @@ Rgba8 RenderSystem::ReadPixel(int x, int y) {
     Rgba8 out;
     SDL_GetRGBA(value, frame->format, &out.r, &out.g, &out.b, &out.a);
     return out;
+}
+
+bool RenderSystem::ReadFrame(std::vector<Rgba8>& out) {
+    SDL_Surface* frame = surface_;
+    if (window_ != nullptr) {
+        if (!CaptureWindow()) return false;
+        frame = captured_;
+    }
+    if (frame == nullptr) return false;
+    out.resize(static_cast<std::size_t>(frame->w) * static_cast<std::size_t>(frame->h));
+    SDL_LockSurface(frame);
+    for (int y = 0; y < frame->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(frame->pixels) + static_cast<std::ptrdiff_t>(y) * frame->pitch);
+        Rgba8* dst = &out[static_cast<std::size_t>(y) * static_cast<std::size_t>(frame->w)];
+        for (int x = 0; x < frame->w; ++x)
+            SDL_GetRGBA(row[x], frame->format, &dst[x].r, &dst[x].g, &dst[x].b, &dst[x].a);
+    }
+    SDL_UnlockSurface(frame);
+    return true;
 }
 
 }  // namespace platform

@@ -30,6 +30,7 @@ union SDL_Event;
 namespace platform {
 
 class World;
+struct VectorIcon;
 
 struct RenderOptions {
     enum class Mode { Window, Offscreen };
@@ -42,6 +43,8 @@ struct RenderOptions {
     std::string title = "齐天 Qitian";
     Color background = Color::Hex(0x15161A);
     std::size_t textCacheEntries = TextCache::kDefaultCapacity;
+    // The window's icon, drawn from these shapes when the window opens (none: the desktop's default).
+    std::shared_ptr<const VectorIcon> icon;
 };
 
 struct Rgba8 {
@@ -72,6 +75,8 @@ class RenderSystem : public System {
     bool SaveScreenshot(const std::string& path);
     // A pixel of the last frame (zero outside the frame).
     Rgba8 ReadPixel(int x, int y);
+    // Every pixel of the last frame, rows from the top; false when it cannot be read.
+    bool ReadFrame(std::vector<Rgba8>& out);
 
     bool windowed() const { return window_ != nullptr; }
     int width() const { return width_; }
@@ -107,6 +112,7 @@ class RenderSystem : public System {
     RenderSystem(World& world, const RenderOptions& options);
     bool OpenWindow(std::string& error);
     bool OpenOffscreen(std::string& error);
+    void SetWindowIcon();
     void UpdateFrameSize();
     void BuildFrame();
     void DrawFrame();

@@ -1,0 +1,42 @@
+# cmake -DSOURCE=DIR -DDESTINATION=DIR -P MirrorDirectory.cmake
+# Makes DESTINATION a copy of SOURCE: new and changed files are copied, and files and folders that
+# are no longer in SOURCE are removed, so a file deleted from the tree is gone from the build too.
+if(NOT DEFINED SOURCE OR NOT DEFINED DESTINATION)
+    message(FATAL_ERROR "MirrorDirectory: set -DSOURCE=... and -DDESTINATION=...")
+endif()
+if(NOT IS_DIRECTORY "${SOURCE}")
+    message(FATAL_ERROR "MirrorDirectory: ${SOURCE} is not a folder")
+endif()
+get_filename_component(source "${SOURCE}" ABSOLUTE)
+get_filename_component(destination "${DESTINATION}" ABSOLUTE)
+if(source STREQUAL destination)
+    message(FATAL_ERROR "MirrorDirectory: the source and the destination are the same folder")
+endif()
+
+if(EXISTS "${destination}")
+    file(GLOB_RECURSE present RELATIVE "${destination}" LIST_DIRECTORIES true "${destination}/*")
+    # Deepest first, so a folder is looked at after what it holds.
+    list(SORT present ORDER DESCENDING)
+    foreach(entry IN LISTS present)
+        set(there "${destination}/${entry}")
+        set(here "${source}/${entry}")
+        if(NOT EXISTS "${here}" AND NOT IS_SYMLINK "${here}")
+            file(REMOVE_RECURSE "${there}")
+        elseif(IS_DIRECTORY "${there}" AND NOT IS_DIRECTORY "${here}")
+            file(REMOVE_RECURSE "${there}")
+        elseif(NOT IS_DIRECTORY "${there}" AND IS_DIRECTORY "${here}")
+            file(REMOVE "${there}")
+        endif()
+    endforeach()
+endif()
+file(MAKE_DIRECTORY "${destination}")
+# Copied only when the contents differ: unchanged files keep their times, so an unchanged tree costs
+# little and nothing downstream rebuilds; a file edited within the same second still gets copied.
+file(GLOB_RECURSE wanted RELATIVE "${source}" LIST_DIRECTORIES true "${source}/*")
+foreach(entry IN LISTS wanted)
+    if(IS_DIRECTORY "${source}/${entry}")
+        file(MAKE_DIRECTORY "${destination}/${entry}")
+    else()
+        file(COPY_FILE "${source}/${entry}" "${destination}/${entry}" ONLY_IF_DIFFERENT)
+    endif()
+endforeach()
