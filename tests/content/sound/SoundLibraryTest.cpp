@@ -1,6 +1,9 @@
 #include "content/sound/SoundLibrary.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
 
 #include <cmath>
 #include <filesystem>
@@ -94,7 +97,9 @@ TEST_F(SoundLibraryTest, NamesAreUniqueAndTheCacheMakesEachClipOnce) {
 }
 
 TEST_F(SoundLibraryTest, RenderSoundsWritesEveryClipAsAWavFileOfItsLength) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "qitian_render_sounds_test";
+    // A folder of this run's own: test programs of other builds may run side by side.
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / fmt::format("qitian_render_sounds_{}", ::getpid());
     std::filesystem::remove_all(dir);
     std::string error;
     ASSERT_TRUE(content::sound::RenderSounds(dir.string(), error)) << error;
