@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/GuangZhiPrefab.h"
 #include "content/PlayerRig.h"
 #include "platform/animation/ControllerLibrary.h"
 #include "platform/animation/StateScriptRegistry.h"
@@ -313,6 +314,11 @@ TEST_F(PlayerAnimationFileTest, FourBallTechniquesStrikeWithTheirKindsMultiplied
             }
         }
         EXPECT_EQ(Windows(t.state, rig::kStrongSwing), blows) << "the swing's shake opens with its blows";
+        // A struck boss cannot be struck again for a moment: each further blow of the technique
+        // comes after it, or it could never land and four balls would take less than three.
+        for (std::size_t i = 1; i < blows.size(); ++i)
+            EXPECT_GT(blows[i].x - blows[i - 1].x, content::GuangZhiTuning{}.invulnerableDuration)
+                << "blow " << i;
     }
     // No other clip shakes the camera so hard: the strong swing belongs to the four-ball ones.
     for (const auto& clip : controller->clips) {
