@@ -12,8 +12,8 @@
 
 #include <fmt/format.h>
 
-#include "bosses/GuangZhi_ToughLevel.h"
 #include "content/BattleScene.h"
+#include "content/Battles.h"
 #include "content/CharacterAnimations.h"
 #include "content/ContactSheet.h"
 #include "content/Content.h"
@@ -40,8 +40,8 @@
 #include "queue/ChosenBallPrefab.h"
 #include "shell/Channels.h"
 #include "shell/EventChannels.h"
-#include "ui/Boss.h"
 #include "ui/CombatRecord.h"
+#include "ui/Difficulty.h"
 
 namespace app {
 namespace {
@@ -185,25 +185,31 @@ bool App::AddSystems() {
 void App::StartBattle() {
     // As the menu's long press does: the difficulty into the boss's table, boss and difficulty into
     // the combat record, then the scene through the load-request channel.
+    battleRequested_ = true;
+    const content::BattleDefinition* found = content::FindBattle(*options_.battle);
+    if (found == nullptr || !found->Fightable()) {
+        platform::Log::Error("--battle {}: no such battle to fight", *options_.battle);
+        world_.RequestQuit();
+        return;
+    }
+    const content::BattleDefinition& battle = *found;
     const std::string difficulty = options_.difficulty.value_or("xingzhe");
-    auto& table = platform::Assets::Get<GuangZhi_ToughLevel>("guangzhi");
     auto& record = platform::Assets::Get<CombatRecord>("CombatRecord");
-    record.Set_Bossname(BossIndex(Boss::GuangZhi));
+    record.Set_Bossname(battle.index);
     if (difficulty == "rusheng") {
-        table.SetToughLevel_rusheng();
+        battle.difficulty.select(Difficulty::rusheng);
         record.SetDifficulty_rusheng();
     } else if (difficulty == "qitian") {
-        table.SetToughLevel_qitian();
+        battle.difficulty.select(Difficulty::qitian);
         record.SetDifficulty_qitian();
     } else {
-        table.SetToughLevel_xingzhe();
+        battle.difficulty.select(Difficulty::xingzhe);
         record.SetDifficulty_xingzhe();
     }
     // The ball set the player chose, from the settings store, as the menu's set label reloads it
     // before any battle.
     ChosenBallPrefab::Asset().GetBallPrefab();
-    channels::loadRequest.Get().RaiseLoadRequestEvent(&content::GuangZhiSceneDescriptor(), true);
-    battleRequested_ = true;
+    channels::loadRequest.Get().RaiseLoadRequestEvent(&content::BattleSceneDescriptor(battle), true);
 }
 
 void App::OnFrameSize(platform::Vec2 pixels) {

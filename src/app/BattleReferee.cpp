@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "content/Battles.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
@@ -21,11 +22,11 @@
 namespace {
 
 // The command line's names of the bosses and difficulties; the best-time keys use their display
-// names.
+// names. A name the battle table lacks falls back on GuangZhi, as the referee's own default does.
 std::string_view BossDisplayNameOf(const std::string& boss) {
-    if (boss == "tiger") return BossDisplayName(Boss::TigerPioneer);
-    if (boss == "dasheng") return BossDisplayName(Boss::DaShengCanQu);
-    return BossDisplayName(Boss::GuangZhi);
+    const content::BattleDefinition* battle = content::FindBattle(boss);
+    if (battle == nullptr) battle = content::FindBattle(Boss::GuangZhi);
+    return battle->displayName;
 }
 std::string_view DifficultyDisplayNameOf(const std::string& difficulty) {
     if (difficulty == "rusheng") return DifficultyDisplayName(Difficulty::rusheng);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "content/Battles.h"
 #include "platform/core/Excerpt.h"
 #include "platform/core/PlainNumber.h"
 
@@ -74,8 +75,11 @@ std::vector<std::string> AttachDashedValues(CLI::App& cli, const std::vector<std
 }
 
 void Define(CLI::App& cli, Options& o) {
-    cli.add_option("--battle", o.battle, "Go straight to a boss battle")
-        ->check(CLI::IsMember({"guangzhi", "tiger", "dasheng"}));
+    // The bosses are the rows of the battle table.
+    std::vector<std::string> bosses;
+    for (std::string_view name : content::BattleNames())
+        bosses.emplace_back(name);
+    cli.add_option("--battle", o.battle, "Go straight to a boss battle")->check(CLI::IsMember(bosses));
     cli.add_option("--difficulty", o.difficulty, "Difficulty of the battle (default xingzhe)")
         ->check(CLI::IsMember({"xingzhe", "rusheng", "qitian"}));
     cli.add_option("--scene", o.scene, "Go straight to a scene")

@@ -20,7 +20,7 @@ struct Options {
     bool noVsync = false;
     bool checkAssets = false;
     bool verbose = false;  // every log line on the terminal, not only warnings, errors and headlines
-    std::optional<std::string> battle;      // guangzhi | tiger | dasheng
+    std::optional<std::string> battle;      // a name of the battle table (content/Battles.h)
     std::optional<std::string> difficulty;  // xingzhe | rusheng | qitian
     std::optional<std::string> scene;       // training | guide | main
     std::optional<unsigned long long> seed;

@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "content/Battles.h"
 #include "content/GameIcon.h"
 #include "platform/core/Log.h"
 
@@ -15,10 +18,12 @@ namespace {
 
 // Options whose features come with later parts of the game.
 int NotAvailableYet(const Options& o) {
-    const std::pair<bool, const char*> pending[] = {
-        {o.battle.has_value() && *o.battle != "guangzhi", "--battle tiger and --battle dasheng"},
+    // A boss whose row has no battle built yet.
+    const content::BattleDefinition* battle = o.battle ? content::FindBattle(*o.battle) : nullptr;
+    const std::string battleOption = o.battle ? "--battle " + *o.battle : std::string();
+    const std::pair<bool, std::string_view> pending[] = {
+        {battle != nullptr && !battle->Fightable(), battleOption},
         {o.scene.has_value(), "--scene"},
-
     };
     for (const auto& [asked, option] : pending) {
         if (!asked) continue;

@@ -7,6 +7,7 @@
 #include "audio/PlayerAudio.h"
 #include "audio/UIAudio.h"
 #include "content/BattleHud.h"
+#include "content/Battles.h"
 #include "content/PanelCancel.h"
 #include "content/PhysicsLayers.h"
 #include "content/PlayerPrefab.h"
@@ -16,6 +17,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -88,8 +90,8 @@ void WireCamera(Object& camera, Object& player, BossController& boss) {
 
 // A clip kept where a component may point at it for the whole run.
 template <class Make>
-platform::AudioClip& StoredClip(const char* name, Make make) {
-    auto& slot = platform::Assets::Get<platform::AudioClip>(std::string("clip:") + name);
+platform::AudioClip& StoredClip(std::string_view name, Make make) {
+    auto& slot = platform::Assets::Get<platform::AudioClip>("clip:" + std::string(name));
     if (slot.samples() == 0) slot = make();
     return slot;
 }
@@ -143,14 +145,31 @@ BattleStage BeginBattle(const ArenaPalette& palette) {
     return stage;
 }
 
-void FinishBattle(BattleStage& stage, BossController& boss, std::string_view bossName) {
+namespace {
+
+// The teleport's field for the scene of a boss (the menu's boss index picks among them).
+GameSceneEvent*& BossSceneOf(Teleport& teleport, Boss boss) {
+    switch (boss) {
+        case Boss::DaShengCanQu:
+            return teleport.BossDashengScene;
+        case Boss::TigerPioneer:
+            return teleport.BossTigerPioneerScene;
+        case Boss::GuangZhi:
+            break;
+    }
+    return teleport.BossGuangZhiScene;
+}
+
+}  // namespace
+
+void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefinition& battle) {
     platform::World& world = platform::World::Current();
     Character& character = *stage.character;
     Data& playerData = *stage.player->GetComponent<Data>();
     Data& bossData = *boss.GetComponent<Data>();
 
     BattleHudOptions hudOptions;
-    hudOptions.bossName = std::string(bossName);
+    hudOptions.bossName = std::string(battle.displayName);
     hudOptions.player = &character;
     hudOptions.queueUser = &character;
     BattleHud hud = BuildBattleHud(hudOptions);
@@ -182,8 +201,10 @@ void FinishBattle(BattleStage& stage, BossController& boss, std::string_view bos
 
     auto& teleport = manager.AddComponent<Teleport>();
     teleport.sceneLoadEvent = &channels::loadRequest.Get();
-    teleport.BossGuangZhiScene = &GuangZhiSceneDescriptor();
-    teleport.sceneToGo = &GuangZhiSceneDescriptor();
+    for (const BattleDefinition& other : Battles()) {
+        if (other.Fightable()) BossSceneOf(teleport, other.boss) = &BattleSceneDescriptor(other);
+    }
+    teleport.sceneToGo = &BattleSceneDescriptor(battle);
 
     auto& ui = manager.AddComponent<UIManager>();
     ui.playerStatBar = hud.playerStatBar;
@@ -246,7 +267,7 @@ void FinishBattle(BattleStage& stage, BossController& boss, std::string_view bos
     auto& playerAudio = stage.player->AddComponent<PlayerAudio>();
     sound::WirePlayerAudio(playerAudio);
     auto& enemyAudio = boss.object().AddComponent<EnemyAudio>();
-    sound::WireEnemyAudio(enemyAudio, sound::BossSound::GuangZhi);
+    sound::WireEnemyAudio(enemyAudio, battle.sounds);
     auto& uiAudio = manager.AddComponent<UIAudio>();
     sound::WireUIAudio(uiAudio);
     bossData.OnFrozen.AddListener(&enemyAudio,
@@ -269,7 +290,7 @@ void FinishBattle(BattleStage& stage, BossController& boss, std::string_view bos
     hud.countdown->BGMAudioEvent = &channels::BGM.Get();
     hud.countdown->prepareClip = &StoredClip("battle_get_ready", sound::GetReadyClip);
     hud.countdown->BGM =
-        &StoredClip("battle_theme_guangzhi", [] { return sound::BattleMusic(sound::BossSound::GuangZhi); });
+        &StoredClip(battle.musicTheme, [&battle] { return sound::BattleMusic(battle.musicTheme); });
     hud.defeat->baizhenClip = &StoredClip("battle_defeat_gong", sound::DefeatClip);
     hud.countdown->BeginToFight.AddListener(&timer, &TimeManager::StartTimer);
     hud.countdown->BeginToFight.AddListener(&character, &Character::GameBegin);
@@ -285,6 +306,20 @@ void FinishBattle(BattleStage& stage, BossController& boss, std::string_view bos
     end.OnDefeat(gameOver, &GameOver::SetUpGameLosePanel);
     end.OnDefeat(&timer, [&timer] { timer.StopTimer(false); });
     FirstFall::Of(playerData).onFirstFall.AddListener(&boss, [&boss](Data&) { boss.PlayerDie(); });
+}
+
+void BuildBattle(const BattleDefinition& battle) {
+    BattleStage stage = BeginBattle(battle.arena());
+    BossController& boss = battle.buildBoss(stage);
+    FinishBattle(stage, boss, battle);
+}
+
+void RegisterBattleScenes() {
+    for (const BattleDefinition& battle : Battles()) {
+        if (!battle.Fightable()) continue;
+        platform::SceneRegistry::Register(std::string(battle.scene),
+                                          [&battle](platform::Scene&) { BuildBattle(battle); });
+    }
 }
 
 }  // namespace content

@@ -2,11 +2,12 @@
 // What every boss battle shares: the camera, the arena, the player, the HUD, and the wiring
 // between the fighters, the queue, the HUD and the battle's start and end.
 //
-//   BattleStage stage = BeginBattle(palette);          camera, arena, player
-//   Boss& boss = BuildTheBoss(... stage.player ...);
-//   FinishBattle(stage, boss, "广智");                  HUD, wiring, the countdown
-
-#include <string_view>
+//   BattleStage stage = BeginBattle(battle.arena());      camera, arena, player
+//   BossController& boss = battle.buildBoss(stage);       the boss, hunting stage.player
+//   FinishBattle(stage, boss, battle);                    HUD, wiring, the countdown
+//
+// BuildBattle does all three for a row of the battle table; every fightable row's scene is
+// registered under its scene name.
 
 #include "content/Arena.h"
 
@@ -18,6 +19,8 @@ class Character;
 
 namespace content {
 
+struct BattleDefinition;
+
 inline constexpr const char* kGuangZhiScene = "GuangZhi";
 
 struct BattleStage {
@@ -27,8 +30,10 @@ struct BattleStage {
 };
 
 BattleStage BeginBattle(const ArenaPalette& palette);
-void FinishBattle(BattleStage& stage, BossController& boss, std::string_view bossName);
+void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefinition& battle);
+void BuildBattle(const BattleDefinition& battle);
 
-void RegisterGuangZhiScene();
+// Registers the scene of every battle of the table that can be fought.
+void RegisterBattleScenes();
 
 }  // namespace content

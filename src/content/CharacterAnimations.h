@@ -1,7 +1,8 @@
 #pragma once
 // The animation files (assets/animation/<name>.json) the game's characters are made of, and which
-// of them each battle needs. Starting a battle and `qitian --check-assets` both read this one list,
-// so a file the game needs can never be missing unnoticed.
+// of them each battle needs (its row of the battle table, content/Battles.h, names its fighters).
+// Starting a battle, `qitian --check-assets` and `qitian --sheet` all read that one list, so a file
+// the game needs can never be missing unnoticed.
 
 #include <optional>
 #include <span>

@@ -1,15 +1,18 @@
 #include "content/ContactSheet.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include "content/CharacterAnimations.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ClipSampling.h"
 #include "platform/animation/ControllerLibrary.h"
 #include "platform/animation/FigureRenderer.h"
+#include "platform/core/Excerpt.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
@@ -120,6 +123,13 @@ std::vector<ContactSheetCell> ListContactSheetCells(const platform::AnimatorCont
 }
 
 bool RenderContactSheet(const std::string& character, const std::string& file, std::string& error) {
+    // The characters are the fighters of the battle table; any other name is no file of the game.
+    const std::vector<std::string_view> characters = AnimationFilesTheGameNeeds();
+    if (std::find(characters.begin(), characters.end(), character) == characters.end()) {
+        error = fmt::format("'{}' is not a character of the game (the characters: {})",
+                            platform::Excerpt(character), fmt::join(characters, ", "));
+        return false;
+    }
     const platform::ControllerLoadResult loaded = platform::ControllerLibrary::Shared().Load(character);
     if (!loaded) {
         error = loaded.error ? loaded.error->ToString() : "cannot load " + character;

@@ -30,16 +30,14 @@ namespace content {
 namespace {
 
 using platform::Object;
-using platform::Vec2;
 
-// A hit area: a trigger box in front of the boss (x forward, y up from the feet), off until a clip
-// switches it on.
-Attack& HitArea(Object& root, const char* name, Vec2 center, Vec2 size, bool strong) {
+// A hit area, off until a clip switches it on.
+Attack& HitArea(Object& root, const char* name, const HitBox& hitBox, bool strong) {
     Object& area = root.CreateChild(name);
     area.layer = kAreaLayer;
-    area.transform.localPosition = center;
+    area.transform.localPosition = hitBox.center;
     auto& box = area.AddComponent<platform::BoxCollider>();
-    box.size = size;
+    box.size = hitBox.size;
     box.isTrigger = true;
     auto& attack = area.AddComponent<Attack>();
     if (strong) area.AddComponent<StrongAttack>().cameraShakeEvent = &channels::cameraShake.Get();
@@ -100,16 +98,16 @@ GuangZhi& BuildGuangZhi(const GuangZhiOptions& options) {
             auto& applier = o.AddComponent<GuangZhi_SetData>();
             applier.guangZhi_ToughLevel = &platform::Assets::Get<GuangZhi_ToughLevel>("guangzhi");
             applier.data = &data;
-            applier.upAtk = &HitArea(o, "upAtk", {17, 24}, {24, 26}, false);
-            applier.downAtk = &HitArea(o, "downAtk", {19, 5}, {28, 12}, false);
-            applier.heavyAtk = &HitArea(o, "heavyAtk", {20, 14}, {30, 30}, true);
-            applier.heavyAtkFinal = &HitArea(o, "heavyAtkFinal", {24, 11}, {38, 24}, true);
-            applier.dashAtk = &HitArea(o, "dashAtk", {16, 14}, {28, 22}, false);
-            applier.distanceAtk = &HitArea(o, "distanceAtk", {12, 14}, {14, 14}, false);
+            applier.upAtk = &HitArea(o, "upAtk", t.upAtk, false);
+            applier.downAtk = &HitArea(o, "downAtk", t.downAtk, false);
+            applier.heavyAtk = &HitArea(o, "heavyAtk", t.heavyAtk, true);
+            applier.heavyAtkFinal = &HitArea(o, "heavyAtkFinal", t.heavyAtkFinal, true);
+            applier.dashAtk = &HitArea(o, "dashAtk", t.dashAtk, false);
+            applier.distanceAtk = &HitArea(o, "distanceAtk", t.distanceAtk, false);
 
             // The glint: a short flash on the blade as a wind-up peaks, so blows can be read.
             Object& glint = o.CreateChild("glint");
-            glint.transform.localPosition = {14, 27};
+            glint.transform.localPosition = t.glintPosition;
             auto& light = glint.AddComponent<platform::Light2D>();
             light.lightColor = platform::Color::Hex(0xFFB060);
             light.radius = 14.0f;

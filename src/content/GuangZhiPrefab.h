@@ -13,6 +13,12 @@ class GuangZhi;
 
 namespace content {
 
+// A hit area: a trigger box in front of the boss (x forward, y up from the feet).
+struct HitBox {
+    platform::Vec2 center;
+    platform::Vec2 size;
+};
+
 struct GuangZhiTuning {
     float walkSpeed = 16.0f;
     float bossScale = 1.0f;
@@ -22,6 +28,15 @@ struct GuangZhiTuning {
     float lightInvulnerableDuration = 0.12f;
     float frozeDuration = 3.0f;
     float globelParryTime = 0.3f;
+    // The hit areas its clips switch on, one per blow (the two heavy ones strong), and where the
+    // glint flashes on the glaive.
+    HitBox upAtk{{17, 24}, {24, 26}};
+    HitBox downAtk{{19, 5}, {28, 12}};
+    HitBox heavyAtk{{20, 14}, {30, 30}};
+    HitBox heavyAtkFinal{{24, 11}, {38, 24}};
+    HitBox dashAtk{{16, 14}, {28, 22}};
+    HitBox distanceAtk{{12, 14}, {14, 14}};
+    platform::Vec2 glintPosition{14, 27};
 };
 
 struct GuangZhiOptions {

@@ -1,4 +1,5 @@
 #include "content/BattleScene.h"
+#include "content/Battles.h"
 #include "content/Content.h"
 #include "content/Scenes.h"
 #include "content/sound/SoundKit.h"
@@ -59,7 +60,7 @@ void BuildPersistentScene(platform::Scene& /*scene*/) {
     // Set before the component is enabled, so that it listens from the start.
     world.CreateObject("CountManager").AddComponent<CountManager>().newGameEvent = &channels::newGame.Get();
     // The six sound lines and the music (each battle hands its theme through the music channel).
-    sound::AddAudioManager(world.CreateObject("AudioManager"), sound::BossSound::GuangZhi);
+    sound::AddAudioManager(world.CreateObject("AudioManager"), FindBattle(Boss::GuangZhi)->musicTheme);
     Object& events = world.CreateObject("EventSystem");
     events.AddComponent<platform::EventSystem>();
     events.AddComponent<platform::UiInputBridge>();
@@ -75,10 +76,7 @@ void BuildStartupScene(platform::Scene& /*scene*/) {
 }  // namespace
 
 GameSceneEvent& GuangZhiSceneDescriptor() {
-    auto& descriptor = platform::Assets::Get<GameSceneEvent>("scene:GuangZhi");
-    descriptor.sceneType = SceneType::Location;
-    descriptor.sceneReference = kGuangZhiScene;
-    return descriptor;
+    return BattleSceneDescriptor(*FindBattle(Boss::GuangZhi));
 }
 
 void RegisterContent() {
@@ -88,7 +86,7 @@ void RegisterContent() {
     RegisterBossStateScripts();
     platform::SceneRegistry::Register(kStartupScene, BuildStartupScene);
     platform::SceneRegistry::Register(kPersistentScene, BuildPersistentScene);
-    RegisterGuangZhiScene();
+    RegisterBattleScenes();
 }
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "app/CommandLine.h"
+#include "content/Battles.h"
 
 namespace app {
 namespace {
@@ -140,6 +141,25 @@ TEST(CommandLineTest, HelpAndVersionPrintAndExitZero) {
     }
 }
 
+// --battle takes the names of the battle table and nothing else, and the help lists them.
+TEST(CommandLineTest, TheBattlesAreTheRowsOfTheBattleTable) {
+    const std::string help = ParseCommandLine({"--help"}).out;
+    for (const content::BattleDefinition& battle : content::Battles()) {
+        const std::string name(battle.name);
+        SCOPED_TRACE(name);
+        const ParseOutcome r = ParseCommandLine({"--battle", name});
+        ASSERT_TRUE(r.options) << r.err;
+        EXPECT_EQ(*r.options->battle, name);
+        EXPECT_NE(help.find(name), std::string::npos) << help;
+    }
+    for (const char* other : {"GuangZhi", "广智", "guangzhi ", "monkey", ""}) {
+        SCOPED_TRACE(other);
+        const ParseOutcome r = ParseCommandLine({"--battle", other});
+        EXPECT_FALSE(r.options);
+        EXPECT_EQ(r.exitCode, 2);
+    }
+}
+
 int RunExe(const std::string& args, std::string* output, const std::string& prefix) {
     const std::string command = prefix + std::string(QITIAN_EXE) + " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
@@ -265,6 +285,21 @@ TEST(QitianExecutableTest, AnInputScriptThatIsNotARegularFileIsRefusedUnread) {
             << out;
     }
     fs::remove(pipe);
+}
+
+// A boss of the table whose battle is not built yet answers so, with exit code 2, before any
+// window or sound card opens.
+TEST(CommandLineTest, ABattleNotBuiltYetIsNotAvailableYet) {
+    int notBuilt = 0;
+    for (const content::BattleDefinition& battle : content::Battles()) {
+        if (battle.Fightable()) continue;
+        ++notBuilt;
+        const std::string name(battle.name);
+        std::string out;
+        EXPECT_EQ(RunExe("--headless --battle " + name, &out, "timeout 60 "), 2) << out;
+        EXPECT_NE(out.find("qitian: --battle " + name + " is not available yet"), std::string::npos) << out;
+    }
+    EXPECT_GT(notBuilt, 0);
 }
 
 }  // namespace

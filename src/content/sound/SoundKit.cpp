@@ -16,20 +16,8 @@ namespace content::sound {
 
 namespace {
 
-const char* Prefix(BossSound boss) {
-    switch (boss) {
-        case BossSound::GuangZhi:
-            return "guangzhi";
-        case BossSound::TigerPioneer:
-            return "tiger";
-        case BossSound::DaSheng:
-            break;
-    }
-    return "dasheng";
-}
-
-platform::AudioClip BossClip(BossSound boss, const char* what) {
-    return SoundClip(std::string(Prefix(boss)) + "_" + what);
+platform::AudioClip BossClip(const BossSoundSet& boss, std::string_view what) {
+    return SoundClip(std::string(boss.voices) + "_" + std::string(what));
 }
 
 platform::AudioSource& AddLine(platform::Object& parent, const char* name) {
@@ -42,8 +30,8 @@ platform::AudioSource& AddLine(platform::Object& parent, const char* name) {
 
 }  // namespace
 
-platform::AudioClip BattleMusic(BossSound boss) {
-    return SoundClip(std::string("battle_theme_") + Prefix(boss));
+platform::AudioClip BattleMusic(std::string_view theme) {
+    return SoundClip(theme);
 }
 
 platform::AudioClip GetReadyClip() {
@@ -58,7 +46,7 @@ platform::AudioClip VictoryJingleClip() {
     return SoundClip("battle_victory_jingle");
 }
 
-AudioManager& AddAudioManager(platform::Object& object, BossSound boss) {
+AudioManager& AddAudioManager(platform::Object& object, std::string_view theme) {
     AudioManager& m = object.AddComponent<AudioManager>();
     m.playerFXEvent = &channels::playerFX.Get();
     m.enemyFXEvent = &channels::enemyFX.Get();
@@ -71,7 +59,7 @@ AudioManager& AddAudioManager(platform::Object& object, BossSound boss) {
     m.syncVolumeEvent = &channels::syncVolume.Get();
     platform::AudioSource& music = AddLine(object, "BGM");
     // The music loop starts the theme over itself; the line never loops on its own.
-    music.clip = BattleMusic(boss);
+    music.clip = BattleMusic(theme);
     music.volume = AudioManager::kMusicFullVolume;
     m.BGMSource = &music;
     m.PlayerFXSource = &AddLine(object, "PlayerFX");
@@ -114,25 +102,20 @@ void WirePlayerAudio(PlayerAudio& audio) {
     audio.tr_die = SoundClip("player_voice_death");
 }
 
-void WireEnemyAudio(EnemyAudio& audio, BossSound boss) {
+void WireEnemyAudio(EnemyAudio& audio, const BossSoundSet& boss) {
     audio.enemyAudioEvent = &channels::enemyFX.Get();
     audio.enemyVoiceAudioEvent = &channels::enemyVoice.Get();
     audio.playerVoiceAudioEvent = &channels::playerVoice.Get();
     audio.playerAudioEvent = &channels::playerFX.Get();
     audio.uiAudioEvent = &channels::UIFX.Get();
     audio.dodge = SoundClip("boss_dodge");
-    // The staff on the boss: wood on flesh, and on DaSheng's stone body wood on stone.
-    const char* impact = boss == BossSound::DaSheng ? "wood_on_stone_" : "wood_on_flesh_";
     audio.behit.clear();
     for (int i = 1; i <= 3; ++i)
-        audio.behit.push_back(SoundClip(std::string(impact) + std::to_string(i)));
+        audio.behit.push_back(SoundClip(std::string(boss.impact) + std::to_string(i)));
     audio.dead = BossClip(boss, "voice_death");
     audio.behit_voice = {BossClip(boss, "voice_hurt_1"), BossClip(boss, "voice_hurt_2"),
                          BossClip(boss, "voice_hurt_3")};
-    const char* cast = boss == BossSound::GuangZhi       ? "fire_burst"
-                       : boss == BossSound::TigerPioneer ? "roaring_gust"
-                                                         : "stone_grind";
-    audio.fashu = {BossClip(boss, cast)};
+    audio.fashu = {BossClip(boss, boss.cast)};
     audio.fashu_tttb_success = SoundClip("rock_solid_repel");
     audio.fashu_dss_hit = SoundClip("immobilize_hit");
     audio.fashu_dss_continue = SoundClip("immobilize_hold");
@@ -144,7 +127,7 @@ void WireEnemyAudio(EnemyAudio& audio, BossSound boss) {
 }
 
 void WireTigerPioneerAudio(TigerPioneerAudio& audio) {
-    WireEnemyAudio(audio, BossSound::TigerPioneer);
+    WireEnemyAudio(audio, kTigerPioneerSounds);
     audio.evade1 = SoundClip("tiger_evade1");
     audio.evade2 = SoundClip("tiger_evade2");
     audio.water_splash_light_1 = SoundClip("tiger_water_splash_light_1");

@@ -1,5 +1,6 @@
 #include "content/sound/SoundKit.h"
 
+#include "content/Battles.h"
 #include "content/sound/SoundLibrary.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,12 @@
 
 namespace {
 
-using content::sound::BossSound;
+using content::sound::BossSoundSet;
+
+// The battle music of a boss, as its row of the battle table names it.
+platform::AudioClip ThemeOf(Boss boss) {
+    return content::sound::BattleMusic(content::FindBattle(boss)->musicTheme);
+}
 
 class SoundKitTest : public platform::testing::WorldTest {
   protected:
@@ -30,9 +36,9 @@ class SoundKitTest : public platform::testing::WorldTest {
 };
 
 TEST_F(SoundKitTest, EveryBossGetsItsOwnTheme) {
-    const platform::AudioClip a = content::sound::BattleMusic(BossSound::GuangZhi);
-    const platform::AudioClip b = content::sound::BattleMusic(BossSound::TigerPioneer);
-    const platform::AudioClip c = content::sound::BattleMusic(BossSound::DaSheng);
+    const platform::AudioClip a = ThemeOf(Boss::GuangZhi);
+    const platform::AudioClip b = ThemeOf(Boss::TigerPioneer);
+    const platform::AudioClip c = ThemeOf(Boss::DaShengCanQu);
     for (const platform::AudioClip* clip : {&a, &b, &c})
         EXPECT_GE(clip->length(), 60.0f);
     EXPECT_FALSE(a == b);
@@ -42,7 +48,7 @@ TEST_F(SoundKitTest, EveryBossGetsItsOwnTheme) {
 TEST_F(SoundKitTest, TheBattleManagerPlaysTheThemeAndTheCuesReachTheirLines) {
     platform::Object& o = world.CreateObject("audio");
     world.BeginBuild();
-    AudioManager& m = content::sound::AddAudioManager(o, BossSound::TigerPioneer);
+    AudioManager& m = content::sound::AddAudioManager(o, content::FindBattle(Boss::TigerPioneer)->musicTheme);
     PlayerAudio& player = world.CreateObject("player").AddComponent<PlayerAudio>();
     content::sound::WirePlayerAudio(player);
     TigerPioneerAudio& tiger = world.CreateObject("tiger").AddComponent<TigerPioneerAudio>();
@@ -50,7 +56,7 @@ TEST_F(SoundKitTest, TheBattleManagerPlaysTheThemeAndTheCuesReachTheirLines) {
     world.EndBuild();
     Step();
 
-    platform::AudioClip theme = content::sound::BattleMusic(BossSound::GuangZhi);
+    platform::AudioClip theme = ThemeOf(Boss::GuangZhi);
     channels::BGM.Get().RaisedEvent(&theme);  // the line's own theme plays
     EXPECT_TRUE(m.BGMSource->isPlaying());
     EXPECT_EQ(m.BGMSource->clip.name(), "battle_theme_tiger");
@@ -67,7 +73,8 @@ TEST_F(SoundKitTest, TheBattleManagerPlaysTheThemeAndTheCuesReachTheirLines) {
 }
 
 TEST_F(SoundKitTest, EveryClipFieldIsAuthored) {
-    for (BossSound boss : {BossSound::GuangZhi, BossSound::TigerPioneer, BossSound::DaSheng}) {
+    for (const BossSoundSet& boss : {content::sound::kGuangZhiSounds, content::sound::kTigerPioneerSounds,
+                                     content::sound::kDaShengSounds}) {
         EnemyAudio& e = world.CreateObject("boss").AddComponent<EnemyAudio>();
         content::sound::WireEnemyAudio(e, boss);
         for (const platform::AudioClip* clip : {&e.dodge, &e.dead, &e.fashu_tttb_success, &e.fashu_dss_hit,
@@ -83,7 +90,7 @@ TEST_F(SoundKitTest, EveryClipFieldIsAuthored) {
     }
     const bool stone = content::sound::SoundClip("wood_on_stone_1") == [&] {
         EnemyAudio& e = world.CreateObject("dasheng").AddComponent<EnemyAudio>();
-        content::sound::WireEnemyAudio(e, BossSound::DaSheng);
+        content::sound::WireEnemyAudio(e, content::sound::kDaShengSounds);
         return e.behit[0];
     }();
     EXPECT_TRUE(stone);
