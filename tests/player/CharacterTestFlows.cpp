@@ -124,7 +124,7 @@ TEST_P(PlayerFlowTest, AHurtHalfASecondIntoADrinkCancelsTheHeal) {
     EXPECT_FALSE(log.Contains("喝酒回血成功！"));
 }
 
-TEST_P(PlayerFlowTest, AHeavyHurtDuringAFourBallTechniqueDoesNotStopItBefore60Percent) {
+TEST_P(PlayerFlowTest, AHeavyHurtDuringAFourBallTechniqueDoesNotStopItBeforeItsEarliestEnd) {
     Balls({"jab", "jab", "jab", "jab"});
     Tap("2");
     EXPECT_EQ(counts->fourBallHeavyATKCount, 4);
@@ -135,7 +135,7 @@ TEST_P(PlayerFlowTest, AHeavyHurtDuringAFourBallTechniqueDoesNotStopItBefore60Pe
     EXPECT_EQ(counts->cumulativeInjury, injury);
     EXPECT_FALSE(character->isHeavyHurt);
     ASSERT_TRUE(StepUntil([&] { return !character->isAttack; }, 400));
-    EXPECT_GE(Progress(), 0.6f);
+    EXPECT_GE(Progress(), Timing("jab4", "earliestEnd"));
     EXPECT_FALSE(character->isHeavyAttack);
     EXPECT_TRUE(character->allowPress);
     EXPECT_TRUE(Read(99, 4));

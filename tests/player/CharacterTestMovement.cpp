@@ -67,7 +67,7 @@ TEST_F(MovementTest, HitsUpTo45AreLightAndHarderOnesHeavy) {
     EXPECT_FALSE(character->isHeavyHurt);
     EXPECT_EQ(counts->cumulativeInjury, 45);
     ASSERT_TRUE(StepUntil([&] { return !character->isHurt; }));
-    EXPECT_GE(Progress(), 0.9f);
+    EXPECT_GE(Progress(), Timing("hurt", "lightEnd"));
     data->invulnerable = false;
     data->currentHealth = 100.0f;
     HitPlayer(46);
@@ -89,7 +89,7 @@ TEST_F(MovementTest, AHeavyHurtEndsAtItsMiddleWhenThePlayerMoves) {
     ASSERT_TRUE(StepUntil([&] { return In("heavyHurt"); }, 20));
     Press("d");
     ASSERT_TRUE(StepUntil([&] { return !character->isHeavyHurt; }));
-    EXPECT_NEAR(Progress(), 0.5f, 0.02f);
+    EXPECT_NEAR(Progress(), Timing("heavyHurt", "heavyEarliestEnd"), 0.02f);
 }
 
 TEST_F(MovementTest, AKnockOutHoldsToTheEndAndOpensTheCombo) {
@@ -99,7 +99,7 @@ TEST_F(MovementTest, AKnockOutHoldsToTheEndAndOpensTheCombo) {
     EXPECT_TRUE(character->canCombo);
     ASSERT_TRUE(StepUntil([&] { return In("knockOut"); }, 20));
     ASSERT_TRUE(StepUntil([&] { return !character->isHurt; }));
-    EXPECT_GE(Progress(), 0.95f);
+    EXPECT_GE(Progress(), Timing("knockOut", "knockOutEnd"));
 }
 
 TEST_F(MovementTest, AnEmptyDrinkAnimatesWithoutSoundOrHeal) {

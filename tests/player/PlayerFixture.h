@@ -259,6 +259,24 @@ class PlayerTest : public platform::testing::WorldTest {
         return animator->GetCurrentState(layer).IsName(state);
     }
     float Progress(int layer = 0) const { return animator->GetCurrentState(layer).WrappedTime(); }
+    // The fraction `name` of `state` as the played controller file gives it: tests compare the
+    // progress with these, so retuning the file moves the tests with it.
+    float Timing(std::string_view state, std::string_view name, int layer = 0) const {
+        const platform::AnimatorController& c = *animator->controller();
+        const auto& states = c.layers.at(static_cast<std::size_t>(layer)).states;
+        const int index = c.layers.at(static_cast<std::size_t>(layer)).FindState(state);
+        if (index < 0) {
+            ADD_FAILURE() << "no state \"" << state << "\" in layer " << layer;
+            return 1.0f;
+        }
+        const platform::StateTiming* timing =
+            platform::FindStateTiming(states[static_cast<std::size_t>(index)].timings, name);
+        if (timing == nullptr) {
+            ADD_FAILURE() << "state \"" << state << "\" has no timing \"" << name << "\"";
+            return 1.0f;
+        }
+        return timing->fraction;
+    }
     bool StepUntil(const std::function<bool()>& condition, int maxFrames = 2000) {
         return tw.StepUntil(condition, maxFrames);
     }

@@ -245,6 +245,7 @@ AnimatorStateInfo Animator::MakeInfo(int layer, int state, double time) const {
     info.length = clip ? clip->length : 1.0f;
     info.speed = s.speed;
     info.loop = clip && clip->loop;
+    info.timings = s.timings;
     return info;
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/FigureDef.h"
+#include "platform/animation/StateTiming.h"
 
 namespace platform {
 
@@ -55,6 +56,7 @@ struct AnimatorState {
     int clip = -1;  // -1: an empty state, which drives nothing and runs a 1-second pass
     float speed = 1.0f;
     std::vector<std::string> scripts;
+    std::vector<StateTiming> timings;  // the fractions of a pass its scripts act at, by name
     std::vector<AnimatorTransition> transitions;
 };
 

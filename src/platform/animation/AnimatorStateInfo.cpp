@@ -9,4 +9,9 @@ float AnimatorStateInfo::WrappedTime() const {
     return wrapped < 0.0f ? 0.0f : wrapped;
 }
 
+float AnimatorStateInfo::Timing(std::string_view timingName) const {
+    const StateTiming* timing = FindStateTiming(timings, timingName);
+    return timing != nullptr ? timing->fraction : 1.0f;
+}
+
 }  // namespace platform

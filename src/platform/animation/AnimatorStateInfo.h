@@ -1,9 +1,13 @@
 #pragma once
 // What an animator tells about the state a layer is in: its name (and a hash of it for cheap
-// comparisons), how far it has played and how long a pass is.
+// comparisons), how far it has played, how long a pass is and the named fractions of a pass its
+// scripts act at.
 
 #include <cstdint>
+#include <span>
 #include <string_view>
+
+#include "platform/animation/StateTiming.h"
 
 namespace platform {
 
@@ -28,12 +32,17 @@ struct AnimatorStateInfo {
     float length = 0.0f;  // seconds of one pass at speed 1
     float speed = 1.0f;
     bool loop = false;
+    std::span<const StateTiming> timings;  // the state's own, from the controller file
 
     bool IsValid() const { return stateIndex >= 0; }
     bool IsName(std::string_view stateName) const { return stateIndex >= 0 && stateName == name; }
     bool IsName(std::uint32_t hash) const { return stateIndex >= 0 && hash == nameHash; }
     // The progress within the current pass, 0 at its start and approaching 1 at its end.
     float WrappedTime() const;
+    // The state's fraction of this name. A state without it answers 1, a moment the progress within
+    // a pass never reaches; the loader refuses a file whose state lacks a fraction one of its
+    // scripts declares, so a loaded controller never answers that.
+    float Timing(std::string_view timingName) const;
 };
 
 }  // namespace platform

@@ -608,6 +608,39 @@ AnimatorTransition ReadTransition(const Reader& r, const AnimatorController& c, 
     return t;
 }
 
+// The state's named fractions: each one its scripts declare is given, within one pass, and none
+// is given that no script of the state reads (a misspelt name would otherwise leave the script
+// without it).
+void ReadTimings(const Reader& r, const json& s, AnimatorState& state) {
+    std::vector<std::vector<std::string>> declared;
+    declared.reserve(state.scripts.size());
+    for (const std::string& script : state.scripts)
+        declared.push_back(StateScriptRegistry::Timings(script));
+    if (s.contains("timings")) {
+        const json& timings = s["timings"];
+        r.Object(timings, "timings");
+        for (auto it = timings.begin(); it != timings.end(); ++it) {
+            const std::string f = Sub("timings", it.key());
+            const float fraction = r.Number(it.value(), f);
+            if (fraction < kEarliestStateTiming || fraction > kLatestStateTiming)
+                r.Fail(f, fmt::format("the fraction {} is outside {} to {}", fraction, kEarliestStateTiming,
+                                      kLatestStateTiming));
+            const bool read = std::any_of(declared.begin(), declared.end(), [&](const auto& names) {
+                return std::find(names.begin(), names.end(), it.key()) != names.end();
+            });
+            if (!read) r.Fail(f, "unknown timing: no state script of this state reads it");
+            state.timings.push_back({it.key(), fraction});
+        }
+    }
+    for (std::size_t k = 0; k < state.scripts.size(); ++k) {
+        for (const std::string& name : declared[k]) {
+            if (FindStateTiming(state.timings, name) == nullptr)
+                r.Fail(Sub("timings", name),
+                       fmt::format("missing: state script \"{}\" acts at it", state.scripts[k]));
+        }
+    }
+}
+
 void ReadLayer(Reader& r, AnimatorController& c, const json& j, std::size_t index) {
     r.location = fmt::format("layers[{}]", index);
     r.Object(j, "");
@@ -639,7 +672,7 @@ void ReadLayer(Reader& r, AnimatorController& c, const json& j, std::size_t inde
         const json& s = states[i];
         AnimatorState& state = layer.states[i];
         r.location = fmt::format("layer \"{}\" state \"{}\"", layer.name, state.name);
-        r.Keys(s, {"name", "clip", "speed", "scripts", "transitions"}, "");
+        r.Keys(s, {"name", "clip", "speed", "scripts", "timings", "transitions"}, "");
         if (s.contains("clip")) {
             std::string clip = r.String(s["clip"], "clip");
             state.clip = c.FindClip(clip);
@@ -657,6 +690,7 @@ void ReadLayer(Reader& r, AnimatorController& c, const json& j, std::size_t inde
                 state.scripts.push_back(std::move(script));
             }
         }
+        ReadTimings(r, s, state);
         if (s.contains("transitions")) {
             r.Array(s["transitions"], "transitions");
             for (std::size_t k = 0; k < s["transitions"].size(); ++k) {

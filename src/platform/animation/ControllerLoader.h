@@ -21,6 +21,7 @@
 //        {"name": "idle", "clip": "idle",             "clip" optional: without it the state is empty
 //         "speed": 1,                                 optional, >= 0
 //         "scripts": ["EndAnimationFinished"],        registered StateScript names, optional
+//         "timings": {"earliestReturn": 0.6, "return": 0.9},   what its scripts read, see below
 //         "transitions": [
 //           {"to": "walk", "conditions": [{"float": "FvelocityX", "greater": 0.1}]},
 //           {"to": "rest", "exitTime": 0.9, "duration": 0.1, "fixedDuration": false, "offset": 0}
@@ -69,7 +70,11 @@
 //   animated object ("hit/slash"); "." is the animated object itself. Colours are "#RRGGBB" or
 //   "#RRGGBBAA" with an optional alpha number after them.
 // - Bounds: every number is finite and at most kLargestAnimationNumber in size; a clip lasts
-//   kShortestClipSeconds to kLongestClipSeconds; a state's speed is 0 to kFastestStateSpeed.
+//   kShortestClipSeconds to kLongestClipSeconds; a state's speed is 0 to kFastestStateSpeed; a
+//   state's timing is a fraction of one pass, kEarliestStateTiming to kLatestStateTiming.
+// - Timings: a state gives every fraction that a script attached to it declares (its kTimings,
+//   StateScriptRegistry.h) and no other; two scripts of one state that declare the same name read
+//   the same fraction. A script compares them with the progress within the current pass.
 // - Figures: angles in degrees, counter-clockwise; a bone's frame has +x along the bone; "offset"
 //   places a bone's joint in its parent's frame (default: the parent's tip, or the origin for a
 //   root); "order" is a sorting offset; "alpha" (0..1) multiplies a part's colour alpha. A pose
@@ -94,6 +99,8 @@ inline constexpr double kLargestAnimationNumber = 1e6;
 inline constexpr float kShortestClipSeconds = 0.001f;
 inline constexpr float kLongestClipSeconds = 60.0f;
 inline constexpr float kFastestStateSpeed = 100.0f;
+inline constexpr float kEarliestStateTiming = 0.0f;
+inline constexpr float kLatestStateTiming = 1.0f;
 // A character's file is a few hundred kilobytes; anything much larger is not an animation file.
 inline constexpr std::size_t kLargestAnimationFile = 8 * 1024 * 1024;
 

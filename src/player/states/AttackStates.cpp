@@ -30,11 +30,14 @@ void AttackFinish::OnStateUpdate(platform::Animator&, const platform::AnimatorSt
     Character* c = _character.Get();
     if (c == nullptr) return;
     const float p = Progress(state);
-    if (p >= 0.5f) c->normalAttackCombo = 1;
+    const float earliestEnd = state.Timing(kEarliestEnd);
+    const float end = state.Timing(kEnd);
+    if (p >= state.Timing(kComboReset)) c->normalAttackCombo = 1;
 
     if (c->isHeavyAttack) {
-        // A heavy technique runs at least to 0.6, whatever hits the player.
-        if (p >= 0.6f && (c->isHurt || c->isSpell || c->isEvade || HasInput(*c) || p >= 0.95f || c->isDead)) {
+        // A heavy technique runs at least to its earliest end, whatever hits the player.
+        if (p >= earliestEnd &&
+            (c->isHurt || c->isSpell || c->isEvade || HasInput(*c) || p >= end || c->isDead)) {
             c->allowPress = true;
             c->isAttack = false;
             c->isHeavyAttack = false;
@@ -47,7 +50,7 @@ void AttackFinish::OnStateUpdate(platform::Animator&, const platform::AnimatorSt
         }
         return;
     }
-    if (c->isHurt || c->isEvade || c->isDead || (p >= 0.6f && (p >= 0.95f || HasInput(*c)))) {
+    if (c->isHurt || c->isEvade || c->isDead || (p >= earliestEnd && (p >= end || HasInput(*c)))) {
         c->allowPress = true;
         c->isAttack = false;
         RaiseAttackEnd(*c);
@@ -84,7 +87,7 @@ void LightAttackFinished::OnStateUpdate(platform::Animator& animator,
     Character* c = _character.Get();
     if (c == nullptr) return;
     const float p = Progress(state);
-    if (p < 0.6f && !c->isDead && !c->isHurt && !c->isEvade) {
+    if (p < state.Timing(kComboWindowEnd) && !c->isDead && !c->isHurt && !c->isEvade) {
         if (!c->comfirmFirstCombo) return;
         // The queue confirmed a parry combo during the blow: its first guard technique follows.
         c->isLightAttack = false;
@@ -94,7 +97,7 @@ void LightAttackFinished::OnStateUpdate(platform::Animator& animator,
         if (const char* guard = GuardTrigger(c->firstComboType, false)) animator.SetTrigger(guard);
         return;
     }
-    if (HasInput(*c) || c->isHurt || c->isSpell || c->isEvade || p >= 0.95f || c->isDead) {
+    if (HasInput(*c) || c->isHurt || c->isSpell || c->isEvade || p >= state.Timing(kEnd) || c->isDead) {
         c->isLightAttack = false;
         c->isAttack = false;
         c->canNormalAttackCombo = true;
@@ -129,7 +132,7 @@ void ParryFinish::OnStateUpdate(platform::Animator& animator, const platform::An
     Character* c = _character.Get();
     if (c == nullptr) return;
     const float p = Progress(state);
-    if (p < 0.7f && !c->isDead && !c->isHurt && !c->isEvade) {
+    if (p < state.Timing(kComboWindowEnd) && !c->isDead && !c->isHurt && !c->isEvade) {
         if (c->comfirmNextCombo) {
             if (const char* guard = GuardTrigger(c->secondComboType, true)) animator.SetTrigger(guard);
         } else if (c->comfirmFirstCombo) {
@@ -141,7 +144,8 @@ void ParryFinish::OnStateUpdate(platform::Animator& animator, const platform::An
         }
         return;
     }
-    if (p >= 0.95f || c->isHurt || c->isSpell || c->isEvade || c->isDead || !OnGround(*c) || HasInput(*c)) {
+    if (p >= state.Timing(kEnd) || c->isHurt || c->isSpell || c->isEvade || c->isDead || !OnGround(*c) ||
+        HasInput(*c)) {
         c->normalAttackCombo = 1;
         c->comfirmFirstCombo = false;
         c->isAttack = false;
@@ -174,7 +178,7 @@ void downKick::OnStateUpdate(platform::Animator&, const platform::AnimatorStateI
     const float p = Progress(state);
     if (c->isHurt || c->isEvade || c->isDead) {
         c->onAir = false;
-    } else if (p >= 0.6f && (p >= 0.95f || HasInput(*c))) {
+    } else if (p >= state.Timing(kAirEarliestEnd) && (p >= state.Timing(kAirEnd) || HasInput(*c))) {
         c->onAir = false;
     }
 }

@@ -31,8 +31,8 @@ void DrinkFinished::OnStateUpdate(platform::Animator& animator, const platform::
     }
     _lastInputX = x;
 
-    if (c->drinkProcess >= 0.95f || c->drinkTimer >= drinkDuration || c->isHurt || !OnGround(*c) ||
-        c->isSpell || c->isEvade || c->isDead) {
+    if (c->drinkProcess >= state.Timing(kDrinkEnd) || c->drinkTimer >= drinkDuration || c->isHurt ||
+        !OnGround(*c) || c->isSpell || c->isEvade || c->isDead) {
         c->isDrink = false;
         c->isWalking = false;
     }

@@ -4,6 +4,7 @@
 // between the standing and walking drink when the player changes direction during the first two
 // seconds, and ends the drink.
 
+#include <array>
 #include <string_view>
 
 #include "platform/animation/StateScript.h"
@@ -18,6 +19,9 @@ class DrinkFinished : public platform::StateScript {
     static constexpr float kCrossFade = 0.1f;
     static constexpr float kLatestSwitchSeconds = 2.0f;
     static constexpr int kDrinkLayer = 4;
+    // The drink ends (unless its time ran out before), a fraction of the drink state.
+    static constexpr std::string_view kDrinkEnd = "drinkEnd";
+    static constexpr std::array kTimings = {kDrinkEnd};
 
     platform::Ref<Character> _character;
     float _lastInputX = 0.0f;

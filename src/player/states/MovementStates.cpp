@@ -66,7 +66,8 @@ void EndAnimationFinished::OnStateUpdate(platform::Animator& animator,
     if (c == nullptr) return;
     const float p = Progress(state);
     if (c->isDead || c->isHurt || c->isEvade || c->isSpell || c->isAttack ||
-        (p >= 0.6f && (p >= 0.9f || !OnGround(*c) || HasInput(*c)))) {
+        (p >= state.Timing(kEarliestReturn) &&
+         (p >= state.Timing(kReturn) || !OnGround(*c) || HasInput(*c)))) {
         animator.SetTrigger("endAnim");
     }
 }

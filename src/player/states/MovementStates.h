@@ -2,6 +2,9 @@
 // The state scripts of the flourish, the landing and the states that return to idle through the
 // trigger "endAnim".
 
+#include <array>
+#include <string_view>
+
 #include "platform/animation/StateScript.h"
 #include "platform/core/Ref.h"
 
@@ -40,9 +43,16 @@ class LandFinish : public platform::StateScript {
                        int layer) override;
 };
 
-// Sets "endAnim" at once on any action, or from 0.6 on input or in the air, and at 0.9 anyway.
+// Sets "endAnim" at once on any action, from its earliest return on input or in the air, and at its
+// return anyway.
 class EndAnimationFinished : public platform::StateScript {
   public:
+    // The earliest return to idle, on input or in the air.
+    static constexpr std::string_view kEarliestReturn = "earliestReturn";
+    // The return to idle without input.
+    static constexpr std::string_view kReturn = "return";
+    static constexpr std::array kTimings = {kEarliestReturn, kReturn};
+
     platform::Ref<Character> _character;
 
     void OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& state,

@@ -26,14 +26,14 @@ void DamageFinish::OnStateUpdate(platform::Animator&, const platform::AnimatorSt
     if (knockOut) {
         c->isHurt = true;
         c->canCombo = true;
-        if (p >= 0.95f) {
+        if (p >= state.Timing(kKnockOutEnd)) {
             c->isHurt = false;
             c->isKnockOut = false;
         }
     }
-    if (p >= 0.9f && !c->isHeavyHurt && !knockOut) c->isHurt = false;
-    if (p >= 0.5f && c->isHeavyHurt &&
-        (c->isSpell || c->isEvade || HasInput(*c) || p >= 0.95f || c->isDead)) {
+    if (p >= state.Timing(kLightEnd) && !c->isHeavyHurt && !knockOut) c->isHurt = false;
+    if (p >= state.Timing(kHeavyEarliestEnd) && c->isHeavyHurt &&
+        (c->isSpell || c->isEvade || HasInput(*c) || p >= state.Timing(kHeavyEnd) || c->isDead)) {
         c->isHurt = false;
         c->isHeavyHurt = false;
     }
@@ -58,7 +58,7 @@ void EvadeFinish::OnStateEnter(platform::Animator& animator, const platform::Ani
 }
 
 void EvadeFinish::OnStateUpdate(platform::Animator&, const platform::AnimatorStateInfo& state, int) {
-    if (_character && Progress(state) >= 0.9f) _character->isEvade = false;
+    if (_character && Progress(state) >= state.Timing(kEvadeEnd)) _character->isEvade = false;
 }
 
 void EvadeFinish::OnStateExit(platform::Animator&, const platform::AnimatorStateInfo&, int) {
@@ -77,7 +77,7 @@ void DodgeFinish::OnStateEnter(platform::Animator& animator, const platform::Ani
 }
 
 void DodgeFinish::OnStateUpdate(platform::Animator&, const platform::AnimatorStateInfo& state, int) {
-    if (_character && Progress(state) >= 0.7f) _character->isPerfectDodge = false;
+    if (_character && Progress(state) >= state.Timing(kPerfectDodgeEnd)) _character->isPerfectDodge = false;
 }
 
 void DodgeFinish::OnStateExit(platform::Animator&, const platform::AnimatorStateInfo&, int) {

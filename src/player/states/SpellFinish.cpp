@@ -24,7 +24,7 @@ void SpellFinish::OnStateEnter(platform::Animator& animator, const platform::Ani
 void SpellFinish::OnStateUpdate(platform::Animator&, const platform::AnimatorStateInfo& state, int) {
     Character* c = _character.Get();
     if (c == nullptr) return;
-    if ((Progress(state) > 0.95f || c->isHurt) && state.IsName(kSolidStoneHash)) {
+    if ((Progress(state) > state.Timing(kRockSolidEnd) || c->isHurt) && state.IsName(kSolidStoneHash)) {
         c->isSpell = false;
         if (solidStone) solidStone->EndChange();
     }

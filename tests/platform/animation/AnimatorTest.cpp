@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/animation/AnimationSystem.h"
@@ -37,6 +39,18 @@ class Recorder : public StateScript {
         Journal().push_back("exit:" + std::string(s.name));
     }
     float lastTime = -1.0f;
+};
+
+// Keeps what its state's timings say, as a game script reads them every frame.
+class TimingProbe : public StateScript {
+  public:
+    static constexpr std::array<std::string_view, 1> kTimings = {"strike"};
+    void OnStateUpdate(Animator&, const AnimatorStateInfo& s, int) override {
+        strike = s.Timing("strike");
+        absent = s.Timing("absent");
+    }
+    float strike = -1.0f;
+    float absent = -1.0f;
 };
 
 class FakeTint : public Component, public Tintable {
@@ -453,6 +467,31 @@ TEST_F(AnimatorTest, StateInfoNamesAndHashes) {
     EXPECT_FLOAT_EQ(info.length, 0.4f);
     EXPECT_EQ(animator->StateId("slash"), info.stateIndex);
     EXPECT_EQ(animator->StateId("nothing"), -1);
+}
+
+TEST_F(AnimatorTest, ScriptsReadTheFractionsOfTheirOwnState) {
+    StateScriptRegistry::Register<TimingProbe>("TimingProbe");
+    struct Unregister {
+        ~Unregister() { StateScriptRegistry::Unregister("TimingProbe"); }
+    } unregister;
+    auto result = ParseAnimatorController("probe.json", R"({
+      "clips": [{"name": "swing", "length": 0.5, "loop": true}],
+      "layers": [{"name": "Base", "states": [
+        {"name": "one", "clip": "swing", "scripts": ["TimingProbe"], "timings": {"strike": 0.35}},
+        {"name": "two", "clip": "swing", "scripts": ["TimingProbe"], "timings": {"strike": 0.8}}]}]})");
+    ASSERT_TRUE(result.ok()) << result.error->ToString();
+    auto& probe = world.CreateObject("probe").AddComponent<Animator>(result.controller);
+    probe.Advance(0.1f);
+    EXPECT_EQ(probe.GetCurrentState().Timing("strike"), 0.35f);
+    auto* one = dynamic_cast<TimingProbe*>(probe.GetStateScript(0, 0));
+    auto* two = dynamic_cast<TimingProbe*>(probe.GetStateScript(0, 1));
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(one->strike, 0.35f);
+    EXPECT_EQ(one->absent, 1.0f);  // a name the state lacks: never reached within a pass
+    probe.Play("two");
+    probe.Advance(0.1f);
+    EXPECT_EQ(two->strike, 0.8f) << "each state answers with its own fraction";
 }
 
 TEST_F(AnimatorTest, WrongNamesAndTypesWarnOnceAndChangeNothing) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/animation/StateScriptRegistry.h"
 #include "support/TestPaths.h"
@@ -221,6 +224,117 @@ INSTANTIATE_TEST_SUITE_P(
             R"({"clips": [{"name": "c", "length": 1, "pose": [[0, "p"]]}], "layers": [{"name": "L", "states": [{"name": "s"}]}]})",
             "clip \"c\"", "pose", "need a \"figure\""}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.title); });
+
+// ---- Timings: the fractions of a pass a state's scripts act at -------------------------------------
+
+// Acts at two named fractions of its state.
+class Timed : public StateScript {
+  public:
+    static constexpr std::array<std::string_view, 2> kTimings = {"open", "end"};
+};
+// Acts at one fraction, named like one of Timed's.
+class AlsoTimed : public StateScript {
+  public:
+    static constexpr std::array<std::string_view, 1> kTimings = {"end"};
+};
+
+// A slash state carrying `scripts` and the `timings` object (left out when empty).
+std::string TimedSlash(std::string_view scripts, std::string_view timings) {
+    std::string state = R"({"name": "slash", "clip": "slash", "scripts": )" + std::string(scripts);
+    if (!timings.empty()) state += R"(, "timings": )" + std::string(timings);
+    return Base(kClip, state + "}");
+}
+
+class ControllerLoaderTimings : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        StateScriptRegistry::Register<Timed>("Timed");
+        StateScriptRegistry::Register<AlsoTimed>("AlsoTimed");
+        StateScriptRegistry::Register<Nothing>("Nothing");
+    }
+    static void TearDownTestSuite() {
+        StateScriptRegistry::Unregister("Timed");
+        StateScriptRegistry::Unregister("AlsoTimed");
+        StateScriptRegistry::Unregister("Nothing");
+    }
+};
+
+TEST_F(ControllerLoaderTimings, AStateKeepsTheFractionsItsScriptsReadByName) {
+    ControllerLoadResult result = ParseAnimatorController(
+        "hero.json", TimedSlash(R"(["Timed", "AlsoTimed"])", R"({"open": 0, "end": 1})"));
+    ASSERT_TRUE(result.ok()) << result.error->ToString();
+    const AnimatorState& state = result.controller->layers[0].states[0];
+    ASSERT_EQ(state.timings.size(), 2u);
+    // Both bounds of a pass are allowed; the two scripts share "end".
+    const StateTiming* open = FindStateTiming(state.timings, "open");
+    const StateTiming* end = FindStateTiming(state.timings, "end");
+    ASSERT_NE(open, nullptr);
+    ASSERT_NE(end, nullptr);
+    EXPECT_FLOAT_EQ(open->fraction, 0.0f);
+    EXPECT_FLOAT_EQ(end->fraction, 1.0f);
+
+    ControllerLoadResult exact =
+        ParseAnimatorController("hero.json", TimedSlash(R"(["Timed"])", R"({"open": 0.6, "end": 0.95})"));
+    ASSERT_TRUE(exact.ok()) << exact.error->ToString();
+    // The same float as the number written in code, so a move keeps its frame.
+    EXPECT_EQ(FindStateTiming(exact.controller->layers[0].states[0].timings, "end")->fraction, 0.95f);
+}
+
+TEST_F(ControllerLoaderTimings, TheRegistryKeepsTheNamesAScriptDeclares) {
+    EXPECT_EQ(StateScriptRegistry::Timings("Timed"), (std::vector<std::string>{"open", "end"}));
+    EXPECT_TRUE(StateScriptRegistry::Timings("Nothing").empty());
+    EXPECT_TRUE(StateScriptRegistry::Timings("NoSuchScript").empty());
+}
+
+struct TimingCase {
+    const char* title;
+    const char* scripts;
+    const char* timings;  // "" leaves the field out
+    const char* field;
+    const char* message;
+};
+
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.title;
+}
+
+class ControllerLoaderTimingErrors : public ControllerLoaderTimings,
+                                     public ::testing::WithParamInterface<TimingCase> {};
+
+TEST_P(ControllerLoaderTimingErrors, NameTheFileTheStateAndTheFraction) {
+    const TimingCase& c = GetParam();
+    ControllerLoadResult result = ParseAnimatorController("hero.json", TimedSlash(c.scripts, c.timings));
+    ASSERT_FALSE(result.ok());
+    ASSERT_TRUE(result.error);
+    const AnimationLoadError& e = *result.error;
+    EXPECT_EQ(e.file, "hero.json");
+    EXPECT_EQ(e.location, "layer \"Base\" state \"slash\"");
+    EXPECT_EQ(e.field, c.field);
+    EXPECT_NE(e.message.find(c.message), std::string::npos) << e.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ControllerLoaderTimingErrors,
+    ::testing::Values(
+        TimingCase{"NoTimingsAtAll", R"(["Timed"])", "", "timings.open",
+                   "missing: state script \"Timed\" acts at it"},
+        TimingCase{"OneMissing", R"(["Timed"])", R"({"open": 0.5})", "timings.end",
+                   "missing: state script \"Timed\" acts at it"},
+        TimingCase{"MissingForTheSecondScript", R"(["Nothing", "AlsoTimed"])", R"({})", "timings.end",
+                   "missing: state script \"AlsoTimed\" acts at it"},
+        TimingCase{"NotANumber", R"(["Timed"])", R"({"open": "0.5", "end": 0.9})", "timings.open",
+                   "expected a number"},
+        TimingCase{"NotAnObject", R"(["Timed"])", R"([0.5, 0.9])", "timings", "expected an object"},
+        TimingCase{"BelowTheStart", R"(["Timed"])", R"({"open": -0.1, "end": 0.9})", "timings.open",
+                   "the fraction -0.1 is outside 0 to 1"},
+        TimingCase{"BeyondTheEnd", R"(["Timed"])", R"({"open": 0.5, "end": 1.5})", "timings.end",
+                   "the fraction 1.5 is outside 0 to 1"},
+        TimingCase{"BeyondAFloat", R"(["Timed"])", R"({"open": 0.5, "end": 1e39})", "timings.end",
+                   "is too large"},
+        TimingCase{"MisspeltName", R"(["Timed"])", R"({"open": 0.5, "ned": 0.9})", "timings.ned",
+                   "unknown timing"},
+        TimingCase{"NoScriptReadsIt", R"(["Nothing"])", R"({"end": 0.9})", "timings.end", "unknown timing"}),
+    [](const ::testing::TestParamInfo<TimingCase>& info) { return std::string(info.param.title); });
 
 TEST(ControllerLoaderTest, CheckAnimationAssetsReportsOneErrorPerBadFile) {
     std::vector<AnimationLoadError> errors = CheckAnimationAssets(kData);
