@@ -39,6 +39,8 @@
 #include "player/Character.h"
 #include "queue/ChosenBallPrefab.h"
 #include "shell/Channels.h"
+#include "shell/ControlLayout.h"
+#include "shell/DisplaySettings.h"
 #include "shell/EventChannels.h"
 #include "ui/CombatRecord.h"
 #include "ui/Difficulty.h"
@@ -106,6 +108,10 @@ bool App::StartPlatform() {
                                                            : platform::SettingsStore::DefaultDataDir();
     platform::SettingsStore::Instance().Open(dataDir);
 
+    // The battle controls: the stored 操作布局 unless this run names one.
+    SetVSyncForcedOff(options_.noVsync);
+    SetControlLayoutOverride(options_.layout ? ParseControlLayout(*options_.layout) : std::nullopt);
+
     content::RegisterContent();  // the state scripts the animation files name, before any is read
     if (options_.battle && !BattleFightersLoad(options_)) return false;
     if (!AddSystems()) return false;
@@ -138,7 +144,10 @@ bool App::AddSystems() {
         platform::RenderOptions video;
         video.mode = options_.headless ? platform::RenderOptions::Mode::Offscreen
                                        : platform::RenderOptions::Mode::Window;
-        video.vsync = !options_.noVsync;
+        // The stored 画面 settings; --no-vsync keeps vsync off whatever is stored.
+        const DisplaySettings display = StoredDisplaySettings();
+        video.vsync = display.vsync && !options_.noVsync;
+        video.fullscreen = display.fullscreen && !options_.headless;
         if (!options_.headless) video.icon = content::GameIcon();
         std::string error;
         renderer = platform::RenderSystem::Create(world_, video, error);

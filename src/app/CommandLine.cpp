@@ -102,6 +102,9 @@ void Define(CLI::App& cli, Options& o) {
     cli.add_option("--assets", o.assetsDir, "Folder of the game's data files")->check(CLI::ExistingDirectory);
     cli.add_option("--font", o.font, "Font file for the game's text")->check(CLI::ExistingFile);
     cli.add_flag("--no-vsync", o.noVsync, "Do not wait for the display's refresh");
+    cli.add_option("--layout", o.layout,
+                   "Battle controls for this run: touch or keyboard (default: the setting)")
+        ->check(CLI::IsMember({"touch", "keyboard"}));
     cli.add_flag("--verbose", o.verbose, "Show every log line on the terminal, not only warnings and errors");
     cli.add_flag("--check-assets", o.checkAssets, "Load every animation file, report errors and exit");
     cli.add_option("--sheet", o.sheet, "Render a contact sheet of a character's animations")

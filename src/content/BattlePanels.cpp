@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "content/HudStyle.h"
@@ -179,9 +180,13 @@ platform::Image& PictureImage(Object& parent, const std::string& name, float siz
 // ---- Guide tables ------------------------------------------------------------------------------
 
 struct GuideRow {
-    const char* action;
+    std::string_view action;
     const char* keys;
 };
+
+constexpr std::string_view kSlotKeysAction = "技能球";
+constexpr const char* kTouchSlotKeys = "1 – 8";
+constexpr const char* kKeyboardSlotKeys = "1 – 9、0";
 
 constexpr GuideRow kKeyboardRows[] = {
     {"移动", "A / D 或 ← / →"},
@@ -191,7 +196,7 @@ constexpr GuideRow kKeyboardRows[] = {
     {"垫步", "S"},
     {"普通攻击", "J"},
     {"棍花 / 格挡", "按住 H"},
-    {"技能球", "1 – 8"},
+    {kSlotKeysAction, kTouchSlotKeys},
     {"定身法 / 磐石法", "U / I"},
     {"饮酒", "R"},
     {"暂停", "P"},
@@ -204,9 +209,11 @@ constexpr GuideRow kGamepadRows[] = {
     {"暂停", "开始键"},
 };
 
+// Builds the table; returns the keys text of the row for `action` (nullptr when there is none).
 template <std::size_t N>
-void GuideTable(Object& panel, const std::string& name, const std::string& title, float centreX,
-                const GuideRow (&rows)[N]) {
+platform::Text* GuideTable(Object& panel, const std::string& name, const std::string& title, float centreX,
+                           const GuideRow (&rows)[N], std::string_view action = {}) {
+    platform::Text* actionKeys = nullptr;
     constexpr float kWidth = 680.0f, kRowHeight = 56.0f, kTop = -330.0f;
     Write(Box(panel, name + "Title", {0.5f, 0.5f}, {kWidth, 64}, {centreX, kTop}), title, 46.0f, kGoldBright);
     Object& rule = Box(panel, name + "Rule", {0.5f, 0.5f}, {kWidth, 2}, {centreX, kTop + 40});
@@ -219,11 +226,13 @@ void GuideTable(Object& panel, const std::string& name, const std::string& title
                   Color::Hex(0xFFFFFF, 0.05f));
         Write(Box(panel, name + "Action" + std::to_string(i), {0.5f, 0.5f}, {300, kRowHeight},
                   {centreX - kWidth * 0.5f + 170, y}),
-              rows[i].action, kBodyText, kCream, platform::TextAnchor::MiddleLeft);
-        Write(Box(panel, name + "Keys" + std::to_string(i), {0.5f, 0.5f}, {360, kRowHeight},
-                  {centreX + kWidth * 0.5f - 200, y}),
-              rows[i].keys, kBodyText, kGoldBright, platform::TextAnchor::MiddleRight);
+              std::string(rows[i].action), kBodyText, kCream, platform::TextAnchor::MiddleLeft);
+        platform::Text& keys = Write(Box(panel, name + "Keys" + std::to_string(i), {0.5f, 0.5f},
+                                         {360, kRowHeight}, {centreX + kWidth * 0.5f - 200, y}),
+                                     rows[i].keys, kBodyText, kGoldBright, platform::TextAnchor::MiddleRight);
+        if (rows[i].action == action) actionKeys = &keys;
     }
+    return actionKeys;
 }
 
 // A statistic row: label at the left, value at the right; returns the value text.
@@ -253,6 +262,10 @@ EndPanel EndPanelWith(Object& canvas, const std::string& name, const std::string
 }
 
 }  // namespace
+
+const char* GuideSlotKeys(bool keyboardLayout) {
+    return keyboardLayout ? kKeyboardSlotKeys : kTouchSlotKeys;
+}
 
 PausePanel BuildPausePanel(Object& canvas) {
     PausePanel pause;
@@ -306,7 +319,7 @@ GuidePanel BuildGuidePanel(Object& canvas) {
     guide.panel = &panel;
     guide.touchArea = &panel.AddComponent<UITouchAreaController>();
     Write(Box(panel, "title", {0.5f, 0.5f}, {800, 90}, {0, -410}), "操作说明", kTitleSize, kGoldBright);
-    GuideTable(panel, "keyboard", "键盘", -390.0f, kKeyboardRows);
+    guide.slotKeys = GuideTable(panel, "keyboard", "键盘", -390.0f, kKeyboardRows, kSlotKeysAction);
     GuideTable(panel, "gamepad", "手柄", 390.0f, kGamepadRows);
     Write(Box(panel, "hint", {0.5f, 0.5f}, {900, 44}, {-250, 415}), "手机上轻触任意处返回", kSmallText,
           kCreamDim, platform::TextAnchor::MiddleLeft);

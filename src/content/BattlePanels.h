@@ -47,8 +47,13 @@ struct GuidePanel {
     platform::Object* panel = nullptr;
     platform::Button* back = nullptr;
     UITouchAreaController* touchArea = nullptr;
-    PanelCancel* cancel = nullptr;  // the east button; for the battle to connect to 返回
+    PanelCancel* cancel = nullptr;       // the east button; for the battle to connect to 返回
+    platform::Text* slotKeys = nullptr;  // the keyboard table's 技能球 keys: set by the battle's layout
 };
+
+// The slot keys the guide names: 1 – 8 for the touch layout's eight-slot row, 1 – 9、0 for the
+// keyboard layout's ten-slot row.
+const char* GuideSlotKeys(bool keyboardLayout);
 
 // "战斗统计": one text per statistic, named as the result panel's statistics block names them, the
 // battle time and the new-record sign.

@@ -41,6 +41,7 @@
 #include "queue/Spawner.h"
 #include "queue/UITouchAreaController.h"
 #include "shell/Channels.h"
+#include "shell/ControlLayout.h"
 #include "shell/EventChannels.h"
 #include "shell/Teleport.h"
 #include "shell/UIManager.h"
@@ -174,9 +175,12 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
     hudOptions.queueUser = &character;
     BattleHud hud = BuildBattleHud(hudOptions);
 
-    // The touch queue is the one in use (the UI manager shows it on every device): the slot keys
-    // and the on-screen slots both ask it.
-    WirePlayer(character, &boss.object(), hud.fashuSkill, hud.touchQueue);
+    // The layout chosen for this battle: the slot keys ask the row on screen (the touch row of
+    // eight, or the keyboard row of ten), and the guide names the keys that row has.
+    const bool keyboardLayout = BattleControlLayout() == ControlLayout::Keyboard;
+    Spawner* queueInUse = keyboardLayout ? static_cast<Spawner*>(hud.keyboardQueue) : hud.touchQueue;
+    WirePlayer(character, &boss.object(), hud.fashuSkill, queueInUse);
+    hud.guide.slotKeys->text = GuideSlotKeys(keyboardLayout);
     WireCamera(*stage.camera, *stage.player, boss);
     character.reading.AddListener(&boss, &BossController::IsPlayerAttack);
     for (Data* record : {&playerData, &bossData}) {
@@ -217,6 +221,7 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
     ui.spawnerWin = hud.keyboardQueueRow;
     ui.skillNumOnWindows = hud.keyboardSlotNumbers;
     ui.spellBtnOnWindows = hud.keyboardSpellIcons;
+    ui.keyboardLayout = keyboardLayout;
     ui.maskAppear.AddListener(hud.fashuSkill, &FashuSkill::MaskAppear);
     ui.pauseEvent = &channels::pause.Get();
     ui.dataEvent = &channels::health.Get();

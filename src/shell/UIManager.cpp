@@ -40,13 +40,14 @@ void UIManager::OnCreate() {
     inputControl = std::make_unique<platform::PlayerInputControl>();
     inputControl->PlayerInput().Esc().started.Add(this, &UIManager::Pause);
 
-    SetShown(spawnerMobile, true);
-    SetShown(spawnerWin, false);
-    SetShown(skillNumOnWindows, false);
-    SetShown(spellBtnOnWindows, false);
-    // The touch layout is always used, on every device.
-    onComputer = false;
-    onMobilePhone = true;
+    // The touch layout unless the keyboard one was chosen: one queue row on screen, and the touch
+    // controls only with the touch row.
+    SetShown(spawnerMobile, !keyboardLayout);
+    SetShown(spawnerWin, keyboardLayout);
+    SetShown(skillNumOnWindows, keyboardLayout);
+    SetShown(spellBtnOnWindows, keyboardLayout);
+    onComputer = keyboardLayout;
+    onMobilePhone = !keyboardLayout;
     Time::targetFrameRate = kTargetFrameRate;
     if (MobileUIController* mobile = mobileUIController.Get()) mobile->InMobile(onMobilePhone);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The battle scene's screen-level UI: pause and resume (the pause panel, the guide panel opened
 // from it, the time scale), the pause menu's master-volume slider, the two health bars fed from the
-// health channel, the touch control layout (always used), and the frame-rate target.
+// health channel, the control layout (touch unless the keyboard layout was chosen), and the
+// frame-rate target.
 //
 // Pause toggles from the pause button (scene wiring), the "Esc" action (P, the gamepad's start
 // button) and the Escape key, which is polled directly every frame. Paused means: the pause panel
@@ -48,6 +49,9 @@ class UIManager : public platform::Component {
     platform::Ref<platform::Object> spawnerWin;         // the keyboard layout's skill-ball queue
     platform::Ref<platform::Object> skillNumOnWindows;  // slot numbers of the keyboard layout
     platform::Ref<platform::Object> spellBtnOnWindows;  // spell buttons of the keyboard layout
+    // Set by the scene before creation: the keyboard layout was chosen for this battle. Otherwise
+    // the touch layout is used, on every device.
+    bool keyboardLayout = false;
     bool onComputer = false;
     bool onMobilePhone = false;
     // Told, when enabled, whether the keyboard layout is in use.

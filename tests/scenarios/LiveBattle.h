@@ -62,9 +62,20 @@ T* FindIn(platform::Object& o) {
 }
 
 class LiveBattle {
+    static app::Options Prepared(app::Options options, const fs::path& dataDir,
+                                 const std::function<void(app::Options&, const fs::path&)>& prepare) {
+        if (prepare) prepare(options, dataDir);
+        return options;
+    }
+
   public:
-    LiveBattle(const std::string& difficulty, unsigned long long seed, bool autoplay, const std::string& name)
-        : dataDir(FreshDir(name)), app(BattleOptions(difficulty, seed, autoplay, dataDir)) {
+    // `prepare` may change the run's options and put settings into the fresh data folder before
+    // the game starts.
+    using Prepare = std::function<void(app::Options&, const fs::path& dataDir)>;
+    LiveBattle(const std::string& difficulty, unsigned long long seed, bool autoplay, const std::string& name,
+               const Prepare& prepare = {})
+        : dataDir(FreshDir(name)),
+          app(Prepared(BattleOptions(difficulty, seed, autoplay, dataDir), dataDir, prepare)) {
         platform::Time::Reset();
         platform::Log::SetQuiet(true);
         started = app.Start();

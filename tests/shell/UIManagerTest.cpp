@@ -55,7 +55,7 @@ class UIManagerTest : public platform::testing::WorldTest {
     }
 
     // The battle's UI as a scene builds it, then its first frame.
-    void Build() {
+    void Build(bool keyboardLayout = false) {
         world.BeginBuild();
         pausePanel = &Panel("pausePanel", false);
         guidePanel = &Panel("guidePanel", false);
@@ -88,6 +88,7 @@ class UIManagerTest : public platform::testing::WorldTest {
         ui->spawnerWin = spawnerWin;
         ui->skillNumOnWindows = skillNum;
         ui->spellBtnOnWindows = spellBtn;
+        ui->keyboardLayout = keyboardLayout;
         ui->maskAppear.AddListener(
             [this](bool keyboardLayout) { maskAppearances.push_back(keyboardLayout); });
         ui->pauseEvent = &channels::pause.Get();
@@ -150,6 +151,19 @@ TEST_F(UIManagerTest, TheTouchLayoutIsAlwaysUsedAndTheFrameRateIsSet) {
     EXPECT_EQ(Time::targetFrameRate, 200);
     EXPECT_EQ(maskAppearances, std::vector<bool>{false});
     EXPECT_TRUE(Playing());
+}
+
+TEST_F(UIManagerTest, TheChosenKeyboardLayoutShowsTheTenSlotRowAndNoTouchControls) {
+    Build(true);
+    EXPECT_FALSE(spawnerMobile->activeSelf());
+    EXPECT_TRUE(spawnerWin->activeSelf());
+    EXPECT_TRUE(skillNum->activeSelf());
+    EXPECT_TRUE(spellBtn->activeSelf());
+    EXPECT_TRUE(ui->onComputer);
+    EXPECT_FALSE(ui->onMobilePhone);
+    EXPECT_FALSE(touchButtons->activeSelf()) << "InMobile(false) hides the touch controls";
+    EXPECT_EQ(maskAppearances, std::vector<bool>{true}) << "the spells' keyboard masks are chosen";
+    EXPECT_EQ(Time::targetFrameRate, 200);
 }
 
 TEST_F(UIManagerTest, EveryPauseControlPausesAndResumesRaisingThePauseChannelOnlyOnPause) {

@@ -142,6 +142,8 @@ bool RenderSystem::OpenWindow(std::string& error) {
         error = fmt::format("cannot draw into the window ({}): run with --headless", SDL_GetError());
         return false;
     }
+    SDL_RendererInfo info;
+    vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_AddEventWatch(&RenderSystem::WatchEvents, this);
     UpdateFrameSize();
     return true;
@@ -188,6 +190,15 @@ void RenderSystem::SetFullscreen(bool fullscreen) {
         return;
     }
     fullscreen_ = fullscreen;
+}
+
+void RenderSystem::SetVSync(bool vsync) {
+    if (window_ == nullptr || renderer_ == nullptr || vsync == vsync_) return;
+    if (SDL_RenderSetVSync(renderer_, vsync ? 1 : 0) != 0) {
+        Log::Warning("render: cannot turn vsync {}: {}", vsync ? "on" : "off", SDL_GetError());
+        return;
+    }
+    vsync_ = vsync;
 }
 
 void RenderSystem::UpdateFrameSize() {

@@ -6,7 +6,8 @@
 // SDL_RenderGeometry (alpha or additive blending, textured or not).
 //
 // The camera is the world's active CameraRig, or `fallbackCamera` when there is none.
-// F11 toggles fullscreen in a window (watched on SDL's event queue, so input handling is untouched).
+// F11 toggles fullscreen in a window; fullscreen and vsync can also be set at any time (watched on SDL's
+// event queue, so input handling is untouched).
 
 #include <cstdint>
 #include <memory>
@@ -87,6 +88,10 @@ class RenderSystem : public System {
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const { return fullscreen_; }
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+    // Waiting for the display's refresh before each frame is shown (a window only: an off-screen
+    // frame has no refresh to wait for, and stays off).
+    void SetVSync(bool vsync);
+    bool vsync() const { return vsync_; }
 
     Color background;
     Camera fallbackCamera;
@@ -130,6 +135,7 @@ class RenderSystem : public System {
     std::int64_t capturedFrame_ = -1;
     bool ownsVideo_ = false;
     bool fullscreen_ = false;
+    bool vsync_ = false;
     bool toggleRequested_ = false;
     int width_ = 0;
     int height_ = 0;

@@ -1,0 +1,44 @@
+#include "content/settings/LayoutChoice.h"
+
+#include "content/HudStyle.h"
+#include "content/settings/BuildScope.h"
+#include "content/settings/ChoiceMarks.h"
+
+namespace content {
+
+using namespace hud;
+
+namespace {
+int MarkIndex(ControlLayout layout) {
+    return layout == ControlLayout::Keyboard ? 1 : 0;
+}
+}  // namespace
+
+void LayoutChoice::Choose(ControlLayout layout) {
+    StoreControlLayout(layout);
+    if (ChoiceMarks* row = marks.Get()) row->Mark(MarkIndex(layout));
+}
+
+void LayoutChoice::OnEnable() {
+    if (ChoiceMarks* row = marks.Get()) row->Mark(MarkIndex(StoredControlLayout()));
+}
+
+SettingsTabContent BuildLayoutChoice(platform::Object& parent) {
+    const BuildScope scope;
+    platform::Object& root = Fill(parent, "LayoutChoice");
+    Write(Box(root, "title", {0.5f, 0.0f}, {900, 60}, {0, 50}), "操作布局", kButtonText, kGoldBright);
+    Write(Box(root, "hint", {0.5f, 0.0f}, {900, 44}, {0, 250}),
+          "键盘：底部十格技能球（1 – 9、0），不显示触屏按键", kSmallText, kCreamDim);
+    ChoiceMarks& row = root.AddComponent<ChoiceMarks>();
+    platform::Button& touch =
+        BuildChoiceButton(root, row, "touch", "触屏", {0.5f, 0.0f}, {-190, 150}, {340, 92});
+    platform::Button& keyboard =
+        BuildChoiceButton(root, row, "keyboard", "键盘", {0.5f, 0.0f}, {190, 150}, {340, 92});
+    LayoutChoice& choice = root.AddComponent<LayoutChoice>();
+    choice.marks = &row;
+    touch.onClick.AddListener(&choice, [&choice] { choice.Choose(ControlLayout::Touch); });
+    keyboard.onClick.AddListener(&choice, [&choice] { choice.Choose(ControlLayout::Keyboard); });
+    return {&root, &touch};
+}
+
+}  // namespace content
