@@ -9,6 +9,7 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "queue/ChosenBallPrefab.h"
 #include "queue/MobileUIController.h"
 #include "queue/Spawner.h"
@@ -120,6 +121,14 @@ TEST(SettingsInBattleTest, TheStoredLayoutIsUsedAndTheCommandLineOverridesItForT
         Spawner* keyboard = Row(battle, "SkillQueue");
         ASSERT_NE(keyboard, nullptr);
         EXPECT_EQ(keyboard->object().activeInHierarchy(), c.keyboard);
+        // The control guide names the slot keys of the row in use, and only those.
+        platform::Object* guide = battle.world().FindByName("GuidePanel");
+        ASSERT_NE(guide, nullptr);
+        std::set<std::string> texts;
+        for (const platform::Text* t : guide->GetComponentsInChildren<platform::Text>(true))
+            texts.insert(t->text);
+        EXPECT_EQ(texts.count("1 – 9、0"), c.keyboard ? 1u : 0u);
+        EXPECT_EQ(texts.count("1 – 8"), c.keyboard ? 0u : 1u);
         // The run's override is not stored; an unknown stored value stays as it was.
         auto& store = platform::SettingsStore::Instance();
         EXPECT_EQ(store.HasKey("ControlLayout"), c.stored != nullptr);
