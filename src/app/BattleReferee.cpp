@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <fstream>
 
+#include "content/Arena.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "player/Data.h"
 #include "player/FirstFall.h"
@@ -70,10 +72,12 @@ void BattleReferee::OnFrame() {
         if (Data* p = player_.Get()) {
             playerMax_ = p->maxHealth;
             playerFinal_ = p->currentHealth;
+            TrackPlace(*p, playerMinX_, playerMaxX_, playerSeen_);
         }
         if (Data* b = boss_.Get()) {
             bossMax_ = b->maxHealth;
             bossFinal_ = b->currentHealth;
+            TrackPlace(*b, bossMinX_, bossMaxX_, bossSeen_);
         }
     }
     if (outcome_ && quitDelay > 0.0f && platform::Time::unscaledTime - decidedAt_ >= quitDelay &&
@@ -82,6 +86,18 @@ void BattleReferee::OnFrame() {
         platform::Log::Info("the end sequence has played: the run ends");
         world().RequestQuit();
     }
+}
+
+void BattleReferee::TrackPlace(const Data& fighter, float& minX, float& maxX, bool& seen) {
+    const float x = fighter.transform().position().x;
+    if (!seen) {
+        minX = maxX = x;
+        seen = true;
+        return;
+    }
+    // A NaN place is kept, not skipped: the summary should show it, not hide it.
+    if (!(x >= minX)) minX = x;
+    if (!(x <= maxX)) maxX = x;
 }
 
 void BattleReferee::Decide(const char* outcome) {
@@ -109,6 +125,12 @@ BattleSummary BattleReferee::Summary() const {
     s.bossFinal = bossFinal_;
     s.playerMax = playerMax_;
     s.playerFinal = playerFinal_;
+    s.playerMinX = playerMinX_;
+    s.playerMaxX = playerMaxX_;
+    s.bossMinX = bossMinX_;
+    s.bossMaxX = bossMaxX_;
+    s.arenaLeft = -content::kArenaHalfWidth;
+    s.arenaRight = content::kArenaHalfWidth;
     return s;
 }
 
@@ -123,6 +145,9 @@ bool BattleReferee::WriteSummary(const std::string& path) const {
     j["newRecord"] = s.newRecord;
     j["bossHealth"] = {{"max", s.bossMax}, {"final", s.bossFinal}};
     j["playerHealth"] = {{"max", s.playerMax}, {"final", s.playerFinal}};
+    j["arena"] = {{"left", s.arenaLeft}, {"right", s.arenaRight}};
+    j["playerX"] = {{"min", s.playerMinX}, {"max", s.playerMaxX}};
+    j["bossX"] = {{"min", s.bossMinX}, {"max", s.bossMaxX}};
     nlohmann::ordered_json stats = nlohmann::ordered_json::object();
     if (const CountManager* c = CountManager::Instance()) {
         stats["ballCount"] = c->ballCount;

@@ -18,6 +18,10 @@ struct BattleSummary {
     double battleTime = 0.0;
     bool newRecord = false;
     float bossMax = 0, bossFinal = 0, playerMax = 0, playerFinal = 0;
+    // Where each fighter stood, leftmost and rightmost, from the first frame the referee saw it to
+    // the outcome; and the floor between the arena's walls, which neither should have left.
+    float playerMinX = 0, playerMaxX = 0, bossMinX = 0, bossMaxX = 0;
+    float arenaLeft = 0, arenaRight = 0;
 };
 
 class BattleReferee : public platform::Component {
@@ -42,7 +46,11 @@ class BattleReferee : public platform::Component {
 
     platform::Ref<Data> player_, boss_;
     platform::Ref<FirstFall> firstFall_;
+    void TrackPlace(const Data& fighter, float& minX, float& maxX, bool& seen);
+
     float playerMax_ = 0, playerFinal_ = 0, bossMax_ = 0, bossFinal_ = 0;
+    float playerMinX_ = 0, playerMaxX_ = 0, bossMinX_ = 0, bossMaxX_ = 0;
+    bool playerSeen_ = false, bossSeen_ = false;
     std::optional<std::string> outcome_;
     double decidedAt_ = 0.0;
     bool quitRequested_ = false;
