@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <bit>
 #include <chrono>
 #include <csignal>
 #include <string_view>
@@ -25,8 +26,10 @@
 #include "platform/animation/ControllerLibrary.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Excerpt.h"
 #include "platform/core/Log.h"
 #include "platform/core/LogFile.h"
+#include "platform/core/PlainNumber.h"
 #include "platform/core/Random.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Time.h"
@@ -101,6 +104,7 @@ App::App(Options options) : options_(std::move(options)) {}
 App::~App() = default;
 
 bool App::StartPlatform() {
+    if (options_.replay && !ReadReplay()) return false;
     const std::uint64_t seed = options_.seed ? *options_.seed : platform::Random::TimeSeed();
     platform::Random::Seed(seed);
 
@@ -127,8 +131,9 @@ bool App::StartPlatform() {
         referee.boss = *options_.battle;
         referee.difficulty = options_.difficulty.value_or("xingzhe");
         referee.seed = seed;
-        // Headless, the run ends once the end sequence has played.
-        referee.quitDelay = options_.headless ? 8.0f : 0.0f;
+        // Headless, the run ends once the end sequence has played; a replay ends where its
+        // recording ended, so that it reads the same summary however long the player stayed.
+        referee.quitDelay = options_.headless && !options_.replay ? 8.0f : 0.0f;
         referee_ = &referee;
     }
     world_.LoadScene(content::kStartupScene, platform::LoadSceneMode::Single);
@@ -158,7 +163,8 @@ bool App::AddSystems() {
     }
 
     // The world calls systems in the order they were added, hook by hook.
-    if (!options_.headless) {
+    // A replay's pads are in the replay: the ones plugged in here would only add their own input.
+    if (!options_.headless && !options_.replay) {
         // Pads keep talking while the window is in the background; plugged in later, they join.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
@@ -175,6 +181,11 @@ bool App::AddSystems() {
         }
         input_->PlayScript(std::move(*script.script));
     }
+    if (pendingReplay_) {
+        input_->PlayReplay(std::move(*pendingReplay_));
+        pendingReplay_.reset();
+    }
+    if (options_.record && !StartRecording(platform::Random::seed())) return false;
     world_.EmplaceSystem<platform::PhysicsWorld>(content::tuning::kGravity);
     world_.EmplaceSystem<platform::AnimationSystem>();
     platform::ControllerLibrary::Shared().SetDirectory(FindAssetsDir(options_) / "animation");
@@ -218,7 +229,11 @@ void App::StartBattle() {
     // The ball set the player chose, from the settings store, as the menu's set label reloads it
     // before any battle.
     ChosenBallPrefab::Asset().GetBallPrefab();
+    if (replayBallSet_ && !ChosenBallPrefab::Asset().UseForThisRun(*replayBallSet_))
+        platform::Log::Warning("replay: no ball set '{}'; the battle plays with this player's set",
+                               platform::Excerpt(*replayBallSet_));
     channels::loadRequest.Get().RaiseLoadRequestEvent(&content::BattleSceneDescriptor(battle), true);
+    battleRequested_ = true;
 }
 
 void App::OnFrameSize(platform::Vec2 pixels) {
@@ -233,6 +248,8 @@ void App::PumpEvents() {
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             OnFrameSize(renderer_->frameSize());
         }
+        // A replay plays the recorded input alone; the person watching it does not join in.
+        if (options_.replay) continue;
         const platform::Vec2 frame = renderer_->frameSize();
         pointers_.HandleEvent(event, frame, frame);
         input_->HandleEvent(event);
@@ -263,23 +280,25 @@ bool App::TimeIsUp() const {
 }
 
 void App::StepHeadless() {
-    world_.Step(options_.fixedDt);
+    world_.Step(FrameTime(options_.fixedDt));
     AfterFrame();
 }
 
 void App::RunHeadless() {
-    while (!world_.quitRequested() && !TimeIsUp() && !interrupted)
+    while (!world_.quitRequested() && !TimeIsUp() && !interrupted && !ReplayOver())
         StepHeadless();
 }
 
 void App::RunWindowed() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!world_.quitRequested() && !TimeIsUp() && !interrupted) {
+    while (!world_.quitRequested() && !TimeIsUp() && !interrupted && !ReplayOver()) {
         PumpEvents();
         const auto now = Clock::now();
-        const double dt = std::chrono::duration<double>(now - last).count();
+        const double dt = FrameTime(std::chrono::duration<double>(now - last).count());
         last = now;
+        // A person's frame times go into the replay: the battle replays on them, not on the clock.
+        if (recorder_) recorder_->FrameTime(input_->updateCount() + 1, dt);
         world_.Step(dt);
         AfterFrame();
         if (platform::Time::targetFrameRate > 0) {
@@ -287,6 +306,112 @@ void App::RunWindowed() {
             std::this_thread::sleep_until(frameEnd);
         }
     }
+}
+
+// ---- Replays -------------------------------------------------------------------------------------
+
+namespace {
+
+// The facts a replay's header holds, as the command line would give them.
+constexpr const char* kReplayRunOptions[] = {"battle", "difficulty", "seed"};
+
+}  // namespace
+
+bool App::ReadReplay() {
+    const std::string& file = *options_.replay;
+    auto read = platform::LoadInputReplay(file);
+    if (!read.ok()) {
+        fmt::print(stderr, "qitian: {}\n", read.Message(file));
+        return false;
+    }
+    const platform::InputReplay& replay = *read.replay;
+    const auto refuse = [&](const std::string& what) {
+        fmt::print(stderr, "qitian: {}: {}\n", file, what);
+        return false;
+    };
+    const auto version = replay.Fact("version");
+    if (!version) return refuse("the replay does not say which version of the game recorded it");
+    if (*version != QITIAN_VERSION)
+        return refuse(
+            fmt::format("a replay of qitian {}; this is qitian {}, which would not play it the same",
+                        platform::Excerpt(*version), QITIAN_VERSION));
+    if (!replay.Fact("seed")) return refuse("the replay has no seed");
+    // Its run, checked as the command line checks one: a battle this game does not have is refused.
+    std::vector<std::string> args;
+    for (const char* key : kReplayRunOptions) {
+        if (const auto value = replay.Fact(key)) {
+            args.push_back(std::string("--") + key);
+            args.emplace_back(*value);
+        }
+    }
+    ParseOutcome run = ParseCommandLine(args);
+    if (!run.options) {
+        std::string why = run.err.substr(0, run.err.find('\n'));
+        if (why.starts_with("qitian: ")) why.erase(0, 8);
+        return refuse("its run is not one this game can make: " + why);
+    }
+    const auto stepBits =
+        replay.Fact("fixed-dt") ? platform::ParseWholeNumber(*replay.Fact("fixed-dt")) : std::nullopt;
+    const double step = stepBits ? std::bit_cast<double>(*stepBits) : 0.0;
+    if (!(step >= kShortestFixedDt && step <= kLongestFixedDt))
+        return refuse("the replay has no frame time (fixed-dt) this game can step");
+    options_.battle = run.options->battle;
+    options_.difficulty = run.options->difficulty;
+    options_.seed = run.options->seed;
+    options_.fixedDt = step;
+    if (const auto set = replay.Fact("ball-set")) replayBallSet_ = std::string(*set);
+    replayFrameTimes_ = replay.frameTimes;
+    replayEndFrame_ = replay.endFrame;
+    pendingReplay_ = std::move(*read.replay);
+    platform::Log::Info("replay: {} frames from {}", replayEndFrame_, file);
+    return true;
+}
+
+bool App::StartRecording(std::uint64_t seed) {
+    std::vector<std::pair<std::string, std::string>> facts = {{"version", QITIAN_VERSION},
+                                                              {"seed", std::to_string(seed)}};
+    if (options_.battle) {
+        facts.emplace_back("battle", *options_.battle);
+        facts.emplace_back("difficulty", options_.difficulty.value_or("xingzhe"));
+        // The set the battle will draw its balls from (read as the battle's start reads it).
+        ChosenBallPrefab::Asset().GetBallPrefab();
+        facts.emplace_back("ball-set", ChosenBallPrefab::Asset().currentPrefabName);
+    }
+    facts.emplace_back("fixed-dt", std::to_string(std::bit_cast<std::uint64_t>(options_.fixedDt)));
+    recorder_ = std::make_unique<platform::InputRecorder>();
+    std::string error;
+    if (!recorder_->Open(*options_.record, facts, error)) {
+        fmt::print(stderr, "qitian: --record {}\n", error);
+        recorder_.reset();
+        return false;
+    }
+    input_->Record(recorder_.get());
+    return true;
+}
+
+bool App::FinishRecording() {
+    if (!recorder_) return true;
+    input_->Record(nullptr);
+    const bool written = recorder_->Finish(input_->updateCount());
+    recorder_.reset();
+    if (!written) {
+        platform::Log::Warning("--record: cannot write {}", *options_.record);
+        return false;
+    }
+    platform::Log::Info("replay written to {}", *options_.record);
+    return true;
+}
+
+bool App::ReplayOver() const {
+    return replayEndFrame_ >= 0 && input_ != nullptr && input_->updateCount() >= replayEndFrame_;
+}
+
+double App::FrameTime(double measured) const {
+    if (!options_.replay) return measured;
+    const std::int64_t next = input_ != nullptr ? input_->updateCount() : 0;
+    if (next < static_cast<std::int64_t>(replayFrameTimes_.size()))
+        return replayFrameTimes_[static_cast<std::size_t>(next)];
+    return options_.fixedDt;
 }
 
 int CheckAssets(const Options& options) {
@@ -343,8 +468,12 @@ int App::Run() {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
     platform::Log::Info("{} frames, {:.1f} s of game time in {:.2f} s", platform::Time::frameCount,
                         platform::Time::unscaledTime, wall);
+    const bool recordingFailed = !FinishRecording();
+    // A replay that could not be followed played something else: its summary is no answer.
+    const bool replayFailed = !input_->replayError().empty();
+    if (replayFailed) fmt::print(stderr, "qitian: {}: {}\n", *options_.replay, input_->replayError());
     bool summaryFailed = false;
-    if (options_.summary) {
+    if (options_.summary && !replayFailed) {
         if (referee_ != nullptr) {
             summaryFailed = !referee_->WriteSummary(*options_.summary);
         } else {
@@ -355,7 +484,8 @@ int App::Run() {
     if (options_.screenshot && !screenshotTaken_ && renderer_ != nullptr) TakeScreenshot();
     world_.DestroyEverything();
     platform::SettingsStore::Instance().Save();
-    return screenshotFailed_ || summaryFailed ? 1 : 0;
+    if (replayFailed) return 2;
+    return screenshotFailed_ || summaryFailed || recordingFailed ? 1 : 0;
 }
 
 }  // namespace app

@@ -2,10 +2,15 @@
 // One run of the game: the World with its platform systems, the content's scenes, and the loop that
 // drives frames — a fixed frame time without a window, the clock between frames with one.
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "platform/core/World.h"
+#include "platform/input/InputReplay.h"
 
 #include "platform/ui/PointerInput.h"
 
@@ -46,6 +51,12 @@ class App {
     void RunHeadless();
     void RunWindowed();
     bool TimeIsUp() const;
+    // --replay and --record.
+    bool ReadReplay();
+    bool StartRecording(std::uint64_t seed);
+    bool ReplayOver() const;
+    double FrameTime(double measured) const;
+    bool FinishRecording();
 
     Options options_;
     platform::World world_;
@@ -56,6 +67,12 @@ class App {
     bool screenshotTaken_ = false;
     bool battleRequested_ = false;
     bool screenshotFailed_ = false;
+
+    std::optional<platform::InputReplay> pendingReplay_;  // read at start, handed to the input system
+    std::vector<double> replayFrameTimes_;
+    std::int64_t replayEndFrame_ = -1;
+    std::optional<std::string> replayBallSet_;
+    std::unique_ptr<platform::InputRecorder> recorder_;
 };
 
 // --check-assets: loads every animation file and reports the first error of each; 0 when all are sound.

@@ -33,6 +33,7 @@ bool IsTelegraphedBlow(std::string_view state) {
 }  // namespace
 
 void AutoPlayer::OnCreate() {
+    dice_.Seed(platform::Random::seed() ^ 0xa076'1d64'78bd'642full);
     input_ = platform::InputSystem::Current();
     if (input_ == nullptr) {
         platform::Log::Warning("autoplay: no input system; the bot sits still");
@@ -149,8 +150,8 @@ void AutoPlayer::OnFrame() {
         if (windUp && distance < 75.0f && state.nameHash != answeredState_ && now - answeredAt_ > 0.5) {
             answeredState_ = state.nameHash;
             answeredAt_ = now;
-            if (platform::Random::Value() < defenceRate) {
-                if (platform::Random::Value() < 0.55f) {
+            if (dice_.Value() < defenceRate) {
+                if (dice_.Value() < 0.55f) {
                     Hold(dx > 0 ? kRight : kLeft, false);
                     Tap(kEvade);
                 } else {

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
+#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/input/ControlPath.h"
 
@@ -54,6 +55,9 @@ class AutoPlayer : public platform::Component {
     int BestSlot() const;
 
     platform::InputSystem* input_ = nullptr;
+    // The bot's own dice, seeded from the run's seed: its choices draw nothing from the game's
+    // stream, so a recording of its keys replays without it.
+    platform::RandomStream dice_;
     std::array<platform::ControlRef, kKeyCount> keys_{};
     std::array<double, kKeyCount> releaseAt_{};
     std::array<bool, kKeyCount> held_{};

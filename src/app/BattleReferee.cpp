@@ -7,15 +7,18 @@
 #include <cstdio>
 #include <fstream>
 
+#include "content/Arena.h"
 #include "content/Battles.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "platform/core/Transform.h"
 #include "platform/core/World.h"
 #include "player/Data.h"
 #include "player/FirstFall.h"
 #include "player/TimeManager.h"
 #include "shell/CountManager.h"
+#include "ui/BestTimeKey.h"
 #include "ui/Boss.h"
 #include "ui/Difficulty.h"
 
@@ -37,7 +40,8 @@ std::string_view DifficultyDisplayNameOf(const std::string& difficulty) {
 }  // namespace
 
 void BattleReferee::Bind() {
-    if (player_ && boss_) return;
+    // Once decided, the referee watches no other fighters: those of a restarted battle are not its.
+    if ((player_ && boss_) || outcome_) return;
     // The first fall decides, however often a fallen fighter's record reports it again.
     if (!firstFall_) {
         firstFall_ = &object().AddComponent<FirstFall>();
@@ -71,18 +75,47 @@ void BattleReferee::OnFrame() {
         if (Data* p = player_.Get()) {
             playerMax_ = p->maxHealth;
             playerFinal_ = p->currentHealth;
+            TrackPlace(*p, playerMinX_, playerMaxX_, playerSeen_);
         }
         if (Data* b = boss_.Get()) {
             bossMax_ = b->maxHealth;
             bossFinal_ = b->currentHealth;
+            TrackPlace(*b, bossMinX_, bossMaxX_, bossSeen_);
         }
     }
+    // Until the decided battle's scene goes (its fighters with it), its figures are still settling:
+    // the timer stops and the last counters come in during the end sequence.
+    if (!outcome_ || boss_) TakeBattleFigures();
     if (outcome_ && quitDelay > 0.0f && platform::Time::unscaledTime - decidedAt_ >= quitDelay &&
         !quitRequested_) {
         quitRequested_ = true;
         platform::Log::Info("the end sequence has played: the run ends");
         world().RequestQuit();
     }
+}
+
+void BattleReferee::TakeBattleFigures() {
+    if (const TimeManager* timer = TimeManager::Instance()) {
+        battleTime_ =
+            timer->_isTimerRunning ? platform::Time::unscaledTime - timer->_timerStart : timer->_finalTime;
+    }
+    if (const CountManager* c = CountManager::Instance()) {
+        counts_ = BattleCounts{c->ballCount,         c->cumulativeHarm, c->maximumDamagePerShot,
+                               c->cumulativeInjury,  c->medicineCount,  c->drinkCount,
+                               c->perfectDodgeCount, c->parryCount,     c->fourBallHeavyATKCount};
+    }
+}
+
+void BattleReferee::TrackPlace(const Data& fighter, float& minX, float& maxX, bool& seen) {
+    const float x = fighter.transform().position().x;
+    if (!seen) {
+        minX = maxX = x;
+        seen = true;
+        return;
+    }
+    // A NaN place is kept, not skipped: the summary should show it, not hide it.
+    if (!(x >= minX)) minX = x;
+    if (!(x <= maxX)) maxX = x;
 }
 
 void BattleReferee::Decide(const char* outcome) {
@@ -99,10 +132,8 @@ BattleSummary BattleReferee::Summary() const {
     s.difficulty = difficulty;
     s.seed = seed;
     s.outcome = outcome_.value_or("timeout");
-    if (const TimeManager* timer = TimeManager::Instance()) {
-        s.battleTime =
-            timer->_isTimerRunning ? platform::Time::unscaledTime - timer->_timerStart : timer->_finalTime;
-    }
+    s.battleTime = battleTime_;
+    s.counts = counts_;
     s.newRecord = s.outcome == "victory" &&
                   TimeManager::LoadBestTime(BossDisplayNameOf(boss), DifficultyDisplayNameOf(difficulty)) !=
                       bestBefore_;
@@ -110,6 +141,12 @@ BattleSummary BattleReferee::Summary() const {
     s.bossFinal = bossFinal_;
     s.playerMax = playerMax_;
     s.playerFinal = playerFinal_;
+    s.playerMinX = playerMinX_;
+    s.playerMaxX = playerMaxX_;
+    s.bossMinX = bossMinX_;
+    s.bossMaxX = bossMaxX_;
+    s.arenaLeft = -content::kArenaHalfWidth;
+    s.arenaRight = content::kArenaHalfWidth;
     return s;
 }
 
@@ -124,8 +161,13 @@ bool BattleReferee::WriteSummary(const std::string& path) const {
     j["newRecord"] = s.newRecord;
     j["bossHealth"] = {{"max", s.bossMax}, {"final", s.bossFinal}};
     j["playerHealth"] = {{"max", s.playerMax}, {"final", s.playerFinal}};
+    j["arena"] = {{"left", s.arenaLeft}, {"right", s.arenaRight}};
+    j["playerX"] = {{"min", s.playerMinX}, {"max", s.playerMaxX}};
+    j["bossX"] = {{"min", s.bossMinX}, {"max", s.bossMaxX}};
+    // Where the settings file keeps this battle's best time, for whoever checks it against ours.
+    j["bestTimeKey"] = BestTimeKey(BossDisplayNameOf(boss), DifficultyDisplayNameOf(difficulty));
     nlohmann::ordered_json stats = nlohmann::ordered_json::object();
-    if (const CountManager* c = CountManager::Instance()) {
+    if (const auto& c = s.counts) {
         stats["ballCount"] = c->ballCount;
         stats["cumulativeHarm"] = c->cumulativeHarm;
         stats["maximumDamagePerShot"] = c->maximumDamagePerShot;

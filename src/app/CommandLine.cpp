@@ -74,6 +74,19 @@ std::vector<std::string> AttachDashedValues(CLI::App& cli, const std::vector<std
     return ready;
 }
 
+// A replay brings its own seed, battle, difficulty, scene and frame times: given as well, they
+// would only disagree with it.
+void DefineReplayOptions(CLI::App& cli, Options& o) {
+    auto* record =
+        cli.add_option("--record", o.record, "Write a replay of the run (every input, by frame) to FILE");
+    auto* replay = cli.add_option("--replay", o.replay, "Play a replay back, headless or in a window")
+                       ->check(CLI::ExistingFile);
+    replay->excludes(record);
+    for (const char* own :
+         {"--battle", "--difficulty", "--scene", "--seed", "--fixed-dt", "--autoplay", "--input-script"})
+        replay->excludes(cli.get_option(own));
+}
+
 void Define(CLI::App& cli, Options& o) {
     // The bosses are the rows of the battle table.
     std::vector<std::string> bosses;
@@ -114,6 +127,7 @@ void Define(CLI::App& cli, Options& o) {
     cli.add_option("--render-icon", o.renderIcon,
                    "Write the game's icon (PNG sizes and SVG) into DIR/hicolor");
     cli.set_version_flag("--version", VersionString(), "Print the version and exit");
+    DefineReplayOptions(cli, o);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ struct Options {
     std::vector<std::string> sheet;  // CHARACTER FILE.png
     std::optional<std::string> renderSounds;
     std::optional<std::string> renderIcon;
+    std::optional<std::string> record;  // write a replay of the run to this file
+    std::optional<std::string> replay;  // play a replay back (its seed, battle and step with it)
 };
 
 struct ParseOutcome {

@@ -1,5 +1,7 @@
 #include "queue/ChosenBallPrefab.h"
 
+#include <utility>
+
 #include <string_view>
 
 #include "platform/core/Assets.h"
@@ -35,6 +37,21 @@ void ChosenBallPrefab::SetStandOnlyBall() {
 }
 void ChosenBallPrefab::SetJabOnlyBall() {
     Choose(Prefab::prefab4, kJabOnly);
+}
+
+bool ChosenBallPrefab::UseForThisRun(const std::string& name) {
+    const std::pair<const char*, Prefab> sets[] = {{kThreeMixed, Prefab::prefab1},
+                                                   {kSlashOnly, Prefab::prefab2},
+                                                   {kStandOnly, Prefab::prefab3},
+                                                   {kJabOnly, Prefab::prefab4}};
+    for (const auto& [setName, prefab] : sets) {
+        if (name == setName) {
+            currentPrefab = prefab;
+            currentPrefabName = setName;
+            return true;
+        }
+    }
+    return false;
 }
 
 void ChosenBallPrefab::GetBallPrefab() {

@@ -22,6 +22,10 @@ class ChosenBallPrefab {
     void SetStandOnlyBall();
     void SetJabOnlyBall();
 
+    // A replay plays with the set it was recorded with, whatever this player chose: the set for
+    // this run only, nothing stored. False (and nothing changed) for a name that is no set.
+    bool UseForThisRun(const std::string& name);
+
     // The shared instance in the asset registry.
     static ChosenBallPrefab& Asset();
 

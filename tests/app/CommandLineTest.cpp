@@ -30,6 +30,13 @@ TEST(CommandLineTest, MistakesNameTheOptionAndExitTwo) {
         {{"--bogus"}, "--bogus"},
         {{"--input-script", "/no/such/file"}, "--input-script"},
         {{"--sheet", "player"}, "--sheet"},
+        {{"--replay", "/no/such/file"}, "--replay"},
+        // A replay brings its own run; the same facts given again could only disagree with it.
+        {{"--replay", QITIAN_EXE, "--seed", "3"}, "--seed"},
+        {{"--replay", QITIAN_EXE, "--battle", "guangzhi"}, "--battle"},
+        {{"--replay", QITIAN_EXE, "--autoplay"}, "--autoplay"},
+        {{"--replay", QITIAN_EXE, "--fixed-dt", "0.01"}, "--fixed-dt"},
+        {{"--replay", QITIAN_EXE, "--record", "again.txt"}, "--record"},
     };
     for (const Case& c : cases) {
         const ParseOutcome r = ParseCommandLine(c.args);

@@ -75,10 +75,4 @@ TEST(BotBattleTest, EveryDifficultyEndsInVictoryOrDefeatWithConsistentFigures) {
     }
 }
 
-TEST(BotBattleTest, TheSameSeedReplaysTheSameBattle) {
-    const BattleRun a = Battle("rusheng", 7), b = Battle("rusheng", 7);
-    ASSERT_TRUE(a.summary.is_object());
-    EXPECT_EQ(a.summary, b.summary);
-}
-
 }  // namespace

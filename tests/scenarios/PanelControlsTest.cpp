@@ -223,8 +223,9 @@ TEST(PanelControlsTest, AfterADefeatTheLosePanelRestartsOrQuitsFromKeysOrAPad) {
             EXPECT_GT(run.summary["battleTime"], 0.0);
         } else {
             EXPECT_NE(run.log.find(kRefereeEnds), std::string::npos);
-            // The lost battle's clock was replaced by the new battle's, still in its countdown.
-            EXPECT_EQ(run.summary["battleTime"], 0.0);
+            // The summary is still the lost battle's: its clock, not the new battle's countdown.
+            EXPECT_GT(run.summary["battleTime"], 0.0);
+            EXPECT_EQ(run.summary["playerHealth"]["final"], 0.0);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 
 namespace platform {
 namespace {
@@ -71,6 +72,11 @@ std::uint64_t Random::TimeSeed() {
     return SplitMix64(mix);
 }
 
+std::array<std::uint64_t, 4> Random::State() {
+    const Stream& stream = TheStream();
+    return {stream.s[0], stream.s[1], stream.s[2], stream.s[3]};
+}
+
 std::uint64_t Random::Next() {
     return TheStream().Next();
 }
@@ -103,6 +109,27 @@ float Random::Range(float min, float max) {
 
 float Random::Value() {
     return static_cast<float>(Next24()) * (1.0f / 16777216.0f);
+}
+
+RandomStream::RandomStream(std::uint64_t seed) {
+    Seed(seed);
+}
+
+void RandomStream::Seed(std::uint64_t seed) {
+    const Stream stream(seed);
+    std::copy(std::begin(stream.s), std::end(stream.s), std::begin(s_));
+}
+
+std::uint64_t RandomStream::Next() {
+    Stream stream(0);
+    std::copy(std::begin(s_), std::end(s_), std::begin(stream.s));
+    const std::uint64_t result = stream.Next();
+    std::copy(std::begin(stream.s), std::end(stream.s), std::begin(s_));
+    return result;
+}
+
+float RandomStream::Value() {
+    return static_cast<float>(static_cast<std::uint32_t>(Next() >> 40)) * (1.0f / 16777216.0f);
 }
 
 }  // namespace platform

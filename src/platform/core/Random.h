@@ -5,6 +5,7 @@
 // so a seed gives the same numbers on every compiler, library and platform: a run started with
 // `--seed N` replays exactly. Until Seed is called the stream starts from seed 0.
 
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -27,6 +28,25 @@ class Random {
 
     // The next raw 64 bits of the stream.
     static std::uint64_t Next();
+
+    // Where the stream stands: the generator's four words. Two runs whose streams stand alike draw
+    // the same numbers from here on (the determinism check hashes it).
+    static std::array<std::uint64_t, 4> State();
+};
+
+// A stream of its own, for a player of the game rather than the game: the --autoplay bot draws from
+// one, so that what it decides leaves the game's stream as a person's keys would. Same generator,
+// same mapping as Random.
+class RandomStream {
+  public:
+    explicit RandomStream(std::uint64_t seed = 0);
+    void Seed(std::uint64_t seed);
+    std::uint64_t Next();
+    // Uniform in [0, 1).
+    float Value();
+
+  private:
+    std::uint64_t s_[4] = {};
 };
 
 }  // namespace platform

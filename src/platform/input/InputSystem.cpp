@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputActionMap.h"
@@ -47,7 +49,7 @@ InputSystem* InputSystem::Current() {
 // ---- Frame -------------------------------------------------------------------------------------------
 
 void InputSystem::HandleEvent(const SDL_Event& event) {
-    if (!SdlInputBackend::Concerns(event)) return;
+    if (replaying_ || !SdlInputBackend::Concerns(event)) return;
     QueuedEvent q;
     q.isSdl = true;
     q.sdl = event;
@@ -55,6 +57,7 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
 }
 
 void InputSystem::SetValue(ControlRef control, float value) {
+    if (replaying_) return;
     QueuedEvent q;
     q.control = control;
     q.value = value;
@@ -93,15 +96,74 @@ void InputSystem::FeedScript() {
     }
 }
 
+void InputSystem::Record(InputRecorder* recorder) {
+    recorder_ = recorder;
+    if (recorder_ == nullptr) return;
+    for (const auto& d : devices_)
+        recorder_->AddDevice(0, d->id(), d->layout(), d->isVirtual(), d->name());
+}
+
+void InputSystem::PlayReplay(InputReplay replay) {
+    replay_ = std::move(replay);
+    replayNext_ = 0;
+    replaying_ = true;
+    replayError_.clear();
+    queue_.clear();
+    FeedReplay();  // the devices of frame 0
+}
+
+InputDevice* InputSystem::DeviceById(int id) const {
+    for (const auto& d : devices_) {
+        if (d->id() == id) return d.get();
+    }
+    return nullptr;
+}
+
+void InputSystem::ApplyReplayEvent(const ReplayEvent& e) {
+    InputDevice* device = DeviceById(e.device);
+    switch (e.kind) {
+        case ReplayEvent::Kind::AddDevice:
+            if (device != nullptr && device->layout() == e.layout) return;  // there from the start
+            if (device != nullptr || AddDevice(e.layout, e.name, e.isVirtual).id() != e.device)
+                replayError_ = fmt::format(
+                    "device {} ({}) of the replay could not be made as it was recorded", e.device, e.name);
+            return;
+        case ReplayEvent::Kind::RemoveDevice:
+            if (device != nullptr) RemoveDevice(*device);
+            return;
+        case ReplayEvent::Kind::Write:
+            if (device == nullptr || device->layout() != e.layout) {
+                replayError_ = fmt::format("the replay writes to device {}, which is not there", e.device);
+                return;
+            }
+            WriteControl(*device, e.control, e.value);
+            return;
+    }
+}
+
+void InputSystem::FeedReplay() {
+    while (replayError_.empty() && replayNext_ < replay_.events.size() &&
+           replay_.events[replayNext_].frame <= updateCount_) {
+        ApplyReplayEvent(replay_.events[replayNext_++]);
+    }
+    if (!replayError_.empty() && replayNext_ < replay_.events.size()) {
+        Log::Error("replay: {}; it stops here", replayError_);
+        replayNext_ = replay_.events.size();
+    }
+}
+
 void InputSystem::OnInput() {
     ++updateCount_;
     retired_.clear();
-    FeedScript();
+    if (!replaying_) FeedScript();
 
     // A wheel reports movement, not a position: it rests again in the frame after it turned.
     const int scroll = MouseLayoutControls().scroll;
     if (!(mouse_->Value(scroll) == InputValue{})) WriteControl(*mouse_, scroll, InputValue{});
 
+    // A replay's writes come where the queue's did, after the wheel came to rest, so that they
+    // meet the devices as the recorded run's did.
+    if (replaying_) FeedReplay();
     // Callbacks may queue more virtual input; it waits for the next update.
     processing_.swap(queue_);
     for (const QueuedEvent& e : processing_) {
@@ -128,6 +190,8 @@ void InputSystem::OnInput() {
 InputDevice& InputSystem::AddDevice(DeviceLayout layout, std::string name, bool isVirtual) {
     devices_.push_back(std::make_unique<InputDevice>(layout, nextDeviceId_++, std::move(name), isVirtual));
     InputDevice& device = *devices_.back();
+    if (recorder_ != nullptr)
+        recorder_->AddDevice(updateCount_, device.id(), layout, isVirtual, device.name());
     byLayout_[static_cast<std::size_t>(layout)].push_back(&device);
     if (layout != DeviceLayout::Keyboard && layout != DeviceLayout::Mouse &&
         layout != DeviceLayout::Touchscreen)
@@ -137,6 +201,7 @@ InputDevice& InputSystem::AddDevice(DeviceLayout layout, std::string name, bool 
 }
 
 void InputSystem::RemoveDevice(InputDevice& device) {
+    if (recorder_ != nullptr) recorder_->RemoveDevice(updateCount_, device.id());
     changed_.clear();
     device.ResetAll(changed_);
     Dispatch(device);
@@ -168,6 +233,7 @@ InputDevice& InputSystem::VirtualTarget(DeviceLayout layout) {
 }
 
 void InputSystem::WriteControl(InputDevice& device, int control, InputValue value) {
+    if (recorder_ != nullptr) recorder_->Write(updateCount_, device.id(), device.layout(), control, value);
     changed_.clear();
     device.Write(control, value, changed_);
     if (!changed_.empty()) Dispatch(device);

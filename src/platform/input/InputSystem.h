@@ -24,6 +24,7 @@
 #include "platform/core/System.h"
 #include "platform/input/ControlPath.h"
 #include "platform/input/InputDevice.h"
+#include "platform/input/InputReplay.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/Key.h"
 #include "platform/input/Notifier.h"
@@ -79,6 +80,20 @@ class InputSystem : public System {
     void PlayScript(InputScript script);
     bool scriptFinished() const { return scriptNext_ >= script_.events.size(); }
 
+    // ---- Replays -------------------------------------------------------------------------------
+    // From now on every device change (a control written by SDL, the bot or a script; a device
+    // added or removed) goes to `recorder`, with the update it happened in. The devices present
+    // now are written first, at frame 0. nullptr stops recording. The recorder outlives the system
+    // or is detached first.
+    void Record(InputRecorder* recorder);
+    // Plays a replay's device changes, each in its update, in place of every other input: SDL
+    // events and virtual input are dropped while it plays, since the replay holds what they did.
+    // The devices it names at frame 0 are made now unless they are there already.
+    void PlayReplay(InputReplay replay);
+    bool replaying() const { return replaying_; }
+    // A replay that could not be followed (a device it names is not the one made); it stops.
+    const std::string& replayError() const { return replayError_; }
+
     // ---- Key poll and fingers ------------------------------------------------------------------
     bool IsKeyPressed(Key key) const;
     bool WasKeyPressedThisFrame(Key key) const;
@@ -105,6 +120,9 @@ class InputSystem : public System {
     InputDevice& VirtualTarget(DeviceLayout layout);
     void Dispatch(InputDevice& device);
     void FeedScript();
+    void FeedReplay();
+    void ApplyReplayEvent(const ReplayEvent& event);
+    InputDevice* DeviceById(int id) const;
 
     std::vector<std::unique_ptr<InputDevice>> devices_;
     std::vector<std::unique_ptr<InputDevice>> retired_;
@@ -130,6 +148,12 @@ class InputSystem : public System {
 
     InputScript script_;
     std::size_t scriptNext_ = 0;
+
+    InputRecorder* recorder_ = nullptr;
+    InputReplay replay_;
+    std::size_t replayNext_ = 0;
+    bool replaying_ = false;
+    std::string replayError_;
 
     InputSystem* previous_ = nullptr;
 };
