@@ -120,6 +120,8 @@ void Define(CLI::App& cli, Options& o) {
         ->check(CLI::IsMember({"touch", "keyboard"}));
     cli.add_flag("--verbose", o.verbose, "Show every log line on the terminal, not only warnings and errors");
     cli.add_flag("--check-assets", o.checkAssets, "Load every animation file, report errors and exit");
+    cli.add_flag("--list-battles", o.listBattles,
+                 "Print the battles that can be fought, one name a line, and exit");
     cli.add_option("--sheet", o.sheet, "Render a contact sheet of a character's animations")
         ->expected(2)
         ->type_name("CHARACTER FILE.png");

@@ -19,6 +19,7 @@ struct Options {
     bool autoplay = false;
     bool noVsync = false;
     bool checkAssets = false;
+    bool listBattles = false;
     bool verbose = false;  // every log line on the terminal, not only warnings, errors and headlines
     std::optional<std::string> battle;      // a name of the battle table (content/Battles.h)
     std::optional<std::string> difficulty;  // xingzhe | rusheng | qitian

@@ -44,6 +44,14 @@ int RenderIconFiles(const std::string& dir) {
     return 0;
 }
 
+// --list-battles: the battles built so far, for scripts that fight each one (the soak).
+int ListBattles() {
+    for (const content::BattleDefinition& battle : content::Battles()) {
+        if (battle.Fightable()) fmt::print("{}\n", battle.name);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunQitian(int argc, char** argv) {
@@ -57,6 +65,7 @@ int RunQitian(int argc, char** argv) {
     platform::Log::SetPrintLevel(parsed.options->verbose ? platform::LogLevel::Info
                                                          : platform::LogLevel::Warning);
     if (int code = NotAvailableYet(*parsed.options)) return code;
+    if (parsed.options->listBattles) return ListBattles();
     if (parsed.options->checkAssets) return CheckAssets(*parsed.options);
     if (!parsed.options->sheet.empty()) return RenderSheet(*parsed.options);
     if (parsed.options->renderSounds) return RenderSoundFiles(*parsed.options);

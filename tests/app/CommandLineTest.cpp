@@ -309,5 +309,17 @@ TEST(CommandLineTest, ABattleNotBuiltYetIsNotAvailableYet) {
     EXPECT_GT(notBuilt, 0);
 }
 
+// --list-battles names the battles that can be fought, one a line, for scripts that fight each.
+TEST(CommandLineTest, ListBattlesPrintsTheFightableRowsOnly) {
+    std::string expected;
+    for (const content::BattleDefinition& battle : content::Battles()) {
+        if (battle.Fightable()) expected += std::string(battle.name) + "\n";
+    }
+    ASSERT_FALSE(expected.empty());
+    std::string out;
+    EXPECT_EQ(RunExe("--list-battles", &out, "timeout 60 "), 0) << out;
+    EXPECT_EQ(out, expected);
+}
+
 }  // namespace
 }  // namespace app
