@@ -10,6 +10,7 @@
 #include "content/menu/MenuPanels.h"
 #include "content/menu/SettingsPanel.h"
 #include "platform/core/Assets.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
 #include "platform/render/CameraRig.h"
@@ -49,6 +50,7 @@ GameSceneEvent*& BossSceneOf(Teleport& teleport, Boss boss) {
 
 void BuildMenu() {
     platform::World& world = platform::World::Current();
+    platform::Log::Info("{}", kMenuShownLine);
     Object& camera = world.CreateObject("MenuCamera");
     camera.AddComponent<platform::CameraRig>().orthographicSize = kMenuCameraSize;
 
@@ -159,10 +161,6 @@ void BuildMenu() {
     });
     settings.close->onClick.AddListener(&master, &MasterUIManager::CloseSetting);
     settings.cancel->onCancel.AddListener(&master, &MasterUIManager::CloseSetting);
-    // The first tab's page opens with the panel, as its focus does.
-    SettingLabel* firstTab = settings.tabs[0];
-    if (ContentManager* tabs = settings.panel->GetComponent<ContentManager>())
-        title.settings->onClick.AddListener(tabs, [tabs, firstTab] { tabs->OpenSettingContent(firstTab); });
 }
 
 }  // namespace

@@ -7,6 +7,8 @@ class GameSceneEvent;
 namespace content {
 
 inline constexpr const char* kMenuScene = "MainMenu";
+// Logged each time the menu is built (at start and on every way back from a battle).
+inline constexpr const char* kMenuShownLine = "menu: the title menu is open";
 
 // The menu's scene descriptor (type Menu).
 GameSceneEvent& MenuSceneDescriptor();

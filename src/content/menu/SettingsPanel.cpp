@@ -5,6 +5,7 @@
 
 #include "content/HudStyle.h"
 #include "content/PanelCancel.h"
+#include "platform/core/Routine.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/DefaultSelection.h"
 #include "platform/ui/Slider.h"
@@ -104,6 +105,25 @@ class RecordsPage : public platform::Component {
             text += "\n";
         }
         t->text = text;
+    }
+};
+
+// Opens the first tab's page each time the panel is shown, once the tabs have set themselves up
+// (they hide their pages on their first frame).
+class OpenFirstTab : public platform::Component {
+  public:
+    platform::Ref<SettingLabel> tab;
+
+  protected:
+    void OnEnable() override { StartRoutine(Open()); }
+
+  private:
+    platform::Routine Open() {
+        co_await platform::NextFrame();
+        co_await platform::NextFrame();
+        ContentManager* manager = ContentManager::Instance();
+        if (manager != nullptr && manager->activeSetting.Get() == nullptr)
+            manager->OpenSettingContent(tab.Get());
     }
 };
 
@@ -215,6 +235,7 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     });
     confirm.no->onClick.AddListener(confirm.no, [box] { box->SetActive(false); });
 
+    panel.AddComponent<OpenFirstTab>().tab = s.tabs[0];
     s.close = &LabelButton(panel, "close", "关闭", {0.5f, 1.0f}, {0, -60}, {300, 80});
     s.cancel = &panel.AddComponent<PanelCancel>();
     panel.SetActive(false);
