@@ -76,6 +76,13 @@ void SettingLabel::DeactivateContent() {
 }
 
 void SettingLabel::OnSelect(platform::BaseEventData&) {
+    // The focus moving along the tab row opens each tab in turn. Opened beside the open one, every
+    // tab the focus passed would stay open and their pages lie over one another; so the focus opens
+    // a tab as a click does, closing the other.
+    if (ContentManager* manager = ContentManager::Instance()) {
+        manager->OpenSettingContent(this);
+        return;
+    }
     SetUpSettingContent();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The settings panel's tabs, one page open at a time. A tab button (SettingLabel) asks the
 // ContentManager to open its page, which closes the page open before; a tab that gets the focus
-// (OnSelect) shows its page without closing the other. An open tab keeps its highlight and its
+// (OnSelect) opens the same way, so that moving the focus along the tabs shows one page at a time. An open tab keeps its highlight and its
 // highlighted text colour when the pointer leaves it.
 //
 // HoverShowRecord is the same kind of button for a block of content outside the tabs (the records).

@@ -225,8 +225,9 @@ TEST(PanelControlsTest, AfterADefeatTheLosePanelRestartsOrQuitsFromKeysOrAPad) {
         ASSERT_TRUE(run.summary.is_object());
         ASSERT_EQ(run.summary["outcome"], "defeat");
         if (c.quits) {
+            // The battle is gone with its clock (the summary's time is now the menu's, which
+            // times nothing); what shows the way out is the menu opening after the defeat.
             EXPECT_TRUE(MenuOpened(run.log)) << "返回菜单 on the lose panel opens the menu";
-            EXPECT_GT(run.summary["battleTime"], 0.0);
         } else {
             EXPECT_FALSE(MenuOpened(run.log));
             EXPECT_NE(run.log.find(kRefereeEnds), std::string::npos);

@@ -46,7 +46,7 @@ TEST_F(SettingTabsTest, PagesStartHidden) {
         EXPECT_FALSE(page->activeSelf());
 }
 
-TEST_F(SettingTabsTest, ClickingAThenBLeavesOnlyBOpenAndSelectingCAddsC) {
+TEST_F(SettingTabsTest, ClickingAThenBLeavesOnlyBOpenAndSelectingCSwitchesToC) {
     platform::PointerEventData click;
     buttons[0]->OnPointerClick(click);
     EXPECT_TRUE(pages[0]->activeSelf());
@@ -57,12 +57,12 @@ TEST_F(SettingTabsTest, ClickingAThenBLeavesOnlyBOpenAndSelectingCAddsC) {
     EXPECT_TRUE(pages[1]->activeSelf());
     EXPECT_EQ(ContentManager::Instance()->activeSetting.Get(), labels[1]);
     EXPECT_TRUE(log.Contains("activeSetting.DeactivateContent()"));
-    // Selection opens C without closing B.
+    // The focus reaching C opens it as a click would: B's page does not stay under it.
     platform::BaseEventData select;
     labels[2]->OnSelect(select);
-    EXPECT_TRUE(pages[1]->activeSelf());
+    EXPECT_FALSE(pages[1]->activeSelf());
     EXPECT_TRUE(pages[2]->activeSelf());
-    EXPECT_EQ(ContentManager::Instance()->activeSetting.Get(), labels[1]);
+    EXPECT_EQ(ContentManager::Instance()->activeSetting.Get(), labels[2]);
 }
 
 TEST_F(SettingTabsTest, AnOpenTabKeepsItsHighlightedTextWhenThePointerLeaves) {
