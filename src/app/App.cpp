@@ -136,6 +136,7 @@ bool App::StartPlatform() {
         referee.quitDelay = options_.headless && !options_.replay ? 8.0f : 0.0f;
         referee_ = &referee;
     }
+    content::SetStartsInMenu(!options_.battle);
     world_.LoadScene(content::kStartupScene, platform::LoadSceneMode::Single);
     return true;
 }

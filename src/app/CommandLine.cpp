@@ -96,7 +96,7 @@ void Define(CLI::App& cli, Options& o) {
     cli.add_option("--difficulty", o.difficulty, "Difficulty of the battle (default xingzhe)")
         ->check(CLI::IsMember({"xingzhe", "rusheng", "qitian"}));
     cli.add_option("--scene", o.scene, "Go straight to a scene")
-        ->check(CLI::IsMember({"training", "guide", "main"}));
+        ->check(CLI::IsMember({"menu", "training", "guide", "main"}));
     cli.add_flag("--headless", o.headless, "Run without a window or sound card");
     cli.add_flag("--autoplay", o.autoplay, "Let the built-in bot play the fighter");
     cli.add_option("--seed", o.seed, "Seed of the random numbers (default: from the clock, logged)")

@@ -23,7 +23,7 @@ struct Options {
     bool verbose = false;  // every log line on the terminal, not only warnings, errors and headlines
     std::optional<std::string> battle;      // a name of the battle table (content/Battles.h)
     std::optional<std::string> difficulty;  // xingzhe | rusheng | qitian
-    std::optional<std::string> scene;       // training | guide | main
+    std::optional<std::string> scene;       // menu | training | guide | main
     std::optional<std::string> layout;      // touch | keyboard: the battle controls, this run only
     std::optional<unsigned long long> seed;
     std::optional<double> maxSeconds;

@@ -23,7 +23,8 @@ int NotAvailableYet(const Options& o) {
     const std::string battleOption = o.battle ? "--battle " + *o.battle : std::string();
     const std::pair<bool, std::string_view> pending[] = {
         {battle != nullptr && !battle->Fightable(), battleOption},
-        {o.scene.has_value(), "--scene"},
+        // The menu is where every run without --battle starts.
+        {o.scene.has_value() && *o.scene != "menu", "--scene " + o.scene.value_or("")},
     };
     for (const auto& [asked, option] : pending) {
         if (!asked) continue;

@@ -254,8 +254,8 @@ EndPanel EndPanelWith(Object& canvas, const std::string& name, const std::string
     end.group->blocksRaycasts = false;
     Write(Box(panel, "title", {0.5f, 0.0f}, {860, 110}, {0, 80}), title, 96.0f, titleColor);
     Write(Box(panel, "line", {0.5f, 0.0f}, {860, 56}, {0, 170}), line, kBodyText, kCream);
-    end.restart = &LabelButton(panel, "restart", "重新开始", {0.5f, 0.0f}, {-215, 300}, {390, 92});
-    end.quit = &LabelButton(panel, "quit", "退出", {0.5f, 0.0f}, {215, 300}, {390, 92});
+    end.restart = &LabelButton(panel, "restart", "再战", {0.5f, 0.0f}, {-215, 300}, {390, 92});
+    end.quit = &LabelButton(panel, "quit", "返回菜单", {0.5f, 0.0f}, {215, 300}, {390, 92});
     panel.AddComponent<platform::DefaultSelection>().firstSelected = end.restart;
     panel.SetActive(false);
     return end;
@@ -306,7 +306,7 @@ PausePanel BuildPausePanel(Object& canvas) {
     pause.volumeTouch = &track.AddComponent<SliderTouchArea>();
 
     pause.restart = &LabelButton(panel, "restart", "重新开始", {0.5f, 0.0f}, {0, 575});
-    pause.quit = &LabelButton(panel, "quit", "退出", {0.5f, 0.0f}, {0, 690});
+    pause.quit = &LabelButton(panel, "quit", "返回菜单", {0.5f, 0.0f}, {0, 690});
     dim.AddComponent<platform::DefaultSelection>().firstSelected = pause.resume;
     pause.cancel = &dim.AddComponent<PanelCancel>();
     dim.SetActive(false);

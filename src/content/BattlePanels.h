@@ -29,7 +29,7 @@ class PanelCancel;
 // shown (a focus frame rings the selected one); arrows, the d-pad and the stick move it, Enter,
 // Space and the south button press it.
 
-// "暂停": 继续 / 操作说明 / 音量 (a 0..1 slider, also driven by a finger) / 重新开始 / 退出.
+// "暂停": 继续 / 操作说明 / 音量 (a 0..1 slider, also driven by a finger) / 重新开始 / 返回菜单.
 struct PausePanel {
     platform::Object* panel = nullptr;
     platform::Button* resume = nullptr;

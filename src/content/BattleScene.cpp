@@ -12,6 +12,7 @@
 #include "content/PhysicsLayers.h"
 #include "content/PlayerPrefab.h"
 #include "content/Scenes.h"
+#include "content/menu/MenuScene.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossController.h"
 #include "platform/audio/AudioClip.h"
@@ -209,6 +210,7 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
         if (other.Fightable()) BossSceneOf(teleport, other.boss) = &BattleSceneDescriptor(other);
     }
     teleport.sceneToGo = &BattleSceneDescriptor(battle);
+    teleport.menuScene = &MenuSceneDescriptor();
 
     auto& ui = manager.AddComponent<UIManager>();
     ui.playerStatBar = hud.playerStatBar;
@@ -240,9 +242,10 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
     for (platform::Button* restart : {hud.pause.restart, hud.winPanel.restart, hud.losePanel.restart}) {
         restart->onClick.AddListener(&teleport, &Teleport::Transition);
     }
-    // Without a menu yet, leaving the battle ends the game.
+    // 返回菜单: back to the menu with a fade (from the pause panel the loader's wait runs in real
+    // time, so a paused battle leaves too).
     for (platform::Button* quit : {hud.pause.quit, hud.winPanel.quit, hud.losePanel.quit}) {
-        quit->onClick.AddListener(&ui, [&world] { world.RequestQuit(); });
+        quit->onClick.AddListener(&teleport, &Teleport::GoToMenu);
     }
 
     auto& timer = manager.AddComponent<TimeManager>();

@@ -2,6 +2,7 @@
 #include "content/Battles.h"
 #include "content/Content.h"
 #include "content/Scenes.h"
+#include "content/menu/MenuScene.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossStateScripts.h"
 #include "platform/core/Assets.h"
@@ -45,7 +46,8 @@ void BuildFadeCanvas(platform::World& world) {
 
 void BuildSceneLoader(platform::World& world) {
     auto& loader = world.CreateObject("SceneLoader").AddComponent<SceneLoader>();
-    loader.mainmenuScene = nullptr;  // no menu yet: the title greets, --battle goes to a fight
+    // A run started on a battle goes straight to it; every other run opens on the menu.
+    loader.mainmenuScene = StartsInMenu() ? &MenuSceneDescriptor() : nullptr;
     loader.fadeDuration = 0.5f;
     loader.afterLoadedEvent = &channels::afterLoaded.Get();
     loader.newGameEvent = &channels::newGame.Get();
@@ -64,7 +66,7 @@ void BuildPersistentScene(platform::Scene& /*scene*/) {
     Object& events = world.CreateObject("EventSystem");
     events.AddComponent<platform::EventSystem>();
     events.AddComponent<platform::UiInputBridge>();
-    // Until the menu exists, the persistent scene greets the player with the game's name.
+    // The game's name greets the player on the first frame; the menu is drawn over it.
     world.CreateObject("TitleSplash").AddComponent<platform::TitleSplash>(QITIAN_VERSION);
 }
 
@@ -74,6 +76,18 @@ void BuildStartupScene(platform::Scene& /*scene*/) {
 }
 
 }  // namespace
+
+namespace {
+bool startsInMenu = true;
+}
+
+void SetStartsInMenu(bool menu) {
+    startsInMenu = menu;
+}
+
+bool StartsInMenu() {
+    return startsInMenu;
+}
 
 GameSceneEvent& GuangZhiSceneDescriptor() {
     return BattleSceneDescriptor(*FindBattle(Boss::GuangZhi));
@@ -87,6 +101,7 @@ void RegisterContent() {
     platform::SceneRegistry::Register(kStartupScene, BuildStartupScene);
     platform::SceneRegistry::Register(kPersistentScene, BuildPersistentScene);
     RegisterBattleScenes();
+    RegisterMenuScene();
 }
 
 }  // namespace content

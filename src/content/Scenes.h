@@ -9,4 +9,9 @@ inline constexpr const char* kStartupScene = "Startup";
 
 GameSceneEvent& GuangZhiSceneDescriptor();
 
+// Whether the scene loader opens the menu at start (the default) or nothing, for a run that goes
+// straight to a battle. Set before the start-up scene loads.
+void SetStartsInMenu(bool menu);
+bool StartsInMenu();
+
 }  // namespace content

@@ -3,9 +3,9 @@
 // begun by 8 s); the lose panel comes when the idle fighter has fallen, so those scripts repeat
 // their presses until the end.
 //
-// The pause panel's buttons, top to bottom: 继续, 操作说明, the volume slider, 重新开始, 退出; the end
-// panels': 重新开始 then 退出 to its right. 退出 ends the run at once; 重新开始 starts the battle again
-// (a fresh battle clock).
+// The pause panel's buttons, top to bottom: 继续, 操作说明, the volume slider, 重新开始, 返回菜单; the
+// end panels': 再战 then 返回菜单 to its right. 返回菜单 leaves the battle for the menu; 重新开始 and
+// 再战 start the battle again (a fresh battle clock).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -22,6 +22,12 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kRefereeEnds = "the end sequence has played: the run ends";
+constexpr const char* kMenuShown = "menu: the title menu is open";
+
+// Whether the menu opened (the battle was left for it) during the run.
+bool MenuOpened(const std::string& log) {
+    return log.find(kMenuShown) != std::string::npos;
+}
 
 struct Script {
     std::ostringstream lines;
@@ -76,7 +82,7 @@ int BallsSpent(const PanelRun& run) {
     return run.summary.is_object() ? static_cast<int>(run.summary["stats"]["ballCount"]) : -1;
 }
 
-// Four steps down from 继续 reach 退出, three reach 重新开始.
+// Four steps down from 继续 reach 返回菜单, three reach 重新开始.
 Script& Down(Script& s, double from, int steps, const std::string& control) {
     for (int i = 0; i < steps; ++i)
         s.Press(from + 0.3 * i, control);
@@ -102,7 +108,7 @@ TEST(PanelControlsTest, ThePausePanelIsWorkedWithKeysAloneOrAPadAlone) {
         Down(s, 8.5, 4, c.down).Press(10.0, c.confirm);
         const PanelRun run = Play(std::string("pause-") + c.name, s.str(), 30);
         ASSERT_EQ(run.exitCode, 0) << run.log;
-        EXPECT_NEAR(run.endedAt, 10.0, 0.1) << "退出 pressed at 10 s ends the run";
+        EXPECT_TRUE(MenuOpened(run.log)) << "返回菜单 pressed at 10 s opens the menu";
         EXPECT_EQ(run.summary["outcome"], "timeout");
     }
 }
@@ -117,28 +123,28 @@ TEST(PanelControlsTest, ThePadsStickMovesTheFocusToo) {
     s.Press(10.0, "<Gamepad>/buttonSouth");
     const PanelRun run = Play("pause-stick", s.str(), 30);
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_NEAR(run.endedAt, 10.0, 0.1);
+    EXPECT_TRUE(MenuOpened(run.log));
 }
 
 TEST(PanelControlsTest, EscapeAndTheEastButtonCloseThePausePanelAndGiveTheFighterBackHisKeys) {
     for (const char* close : {"<Keyboard>/escape", "<Gamepad>/buttonEast"}) {
         SCOPED_TRACE(close);
-        // Open, close; a slot key then spends balls again; open once more and quit from it. Had the
-        // first close failed, the second start would close the panel and nothing would quit.
+        // Open, close; a slot key then spends balls again; open once more and go back to the menu
+        // from it. Had the first close failed, the second start would close the panel instead.
         Script s;
         s.Press(8.0, "<Gamepad>/start").Press(8.5, close).Press(8.8, "<Keyboard>/1");
         s.Press(9.2, "<Gamepad>/start");
         Down(s, 9.6, 4, "<Gamepad>/dpad/down").Press(11.0, "<Gamepad>/buttonSouth");
         const PanelRun run = Play(std::string("close-") + (close[1] == 'K' ? "escape" : "east"), s.str(), 30);
         ASSERT_EQ(run.exitCode, 0) << run.log;
-        EXPECT_NEAR(run.endedAt, 11.0, 0.1);
+        EXPECT_TRUE(MenuOpened(run.log));
         EXPECT_GT(BallsSpent(run), 0) << "the slot key after the panel closed";
     }
 }
 
 TEST(PanelControlsTest, TheGuideOpensFromThePauseAndBacksOutToItFromThePad) {
     // 操作说明 opens the guide with 返回 focused; east or 返回 brings the pause panel back with 继续
-    // focused, from where four steps down reach 退出. Were the guide stuck, nothing would quit.
+    // focused, from where four steps down reach 返回菜单. Were the guide stuck, no menu would open.
     struct Case {
         const char* name;
         const char* back;
@@ -152,7 +158,7 @@ TEST(PanelControlsTest, TheGuideOpensFromThePauseAndBacksOutToItFromThePad) {
         Down(s, 9.7, 4, "<Gamepad>/dpad/down").Press(11.2, "<Gamepad>/buttonSouth");
         const PanelRun run = Play(std::string("guide-") + c.name, s.str(), 30);
         ASSERT_EQ(run.exitCode, 0) << run.log;
-        EXPECT_NEAR(run.endedAt, 11.2, 0.1);
+        EXPECT_TRUE(MenuOpened(run.log));
     }
 }
 
@@ -219,9 +225,11 @@ TEST(PanelControlsTest, AfterADefeatTheLosePanelRestartsOrQuitsFromKeysOrAPad) {
         ASSERT_TRUE(run.summary.is_object());
         ASSERT_EQ(run.summary["outcome"], "defeat");
         if (c.quits) {
-            EXPECT_EQ(run.log.find(kRefereeEnds), std::string::npos) << "退出 ended the run, not the referee";
-            EXPECT_GT(run.summary["battleTime"], 0.0);
+            // The battle is gone with its clock (the summary's time is now the menu's, which
+            // times nothing); what shows the way out is the menu opening after the defeat.
+            EXPECT_TRUE(MenuOpened(run.log)) << "返回菜单 on the lose panel opens the menu";
         } else {
+            EXPECT_FALSE(MenuOpened(run.log));
             EXPECT_NE(run.log.find(kRefereeEnds), std::string::npos);
             // The summary is still the lost battle's: its clock, not the new battle's countdown.
             EXPECT_GT(run.summary["battleTime"], 0.0);

@@ -70,6 +70,14 @@ class ISubmitHandler {
     virtual void OnSubmit(BaseEventData& eventData) = 0;
 };
 
+// The release of "Submit" while this object is selected: a control that is held (rather than
+// pressed) with Enter, Space or the south button hears the end of the hold here.
+class ISubmitReleaseHandler {
+  public:
+    virtual ~ISubmitReleaseHandler() = default;
+    virtual void OnSubmitRelease(BaseEventData& eventData) = 0;
+};
+
 class ICancelHandler {
   public:
     virtual ~ICancelHandler() = default;

@@ -142,6 +142,15 @@ bool EventSystem::Submit() {
     return events::Execute<ISubmitHandler>(selected, [&](ISubmitHandler& h) { h.OnSubmit(data); });
 }
 
+bool EventSystem::SubmitRelease() {
+    Object* selected = selected_.Get();
+    if (selected == nullptr) return false;
+    BaseEventData data;
+    data.eventSystem = this;
+    return events::Execute<ISubmitReleaseHandler>(selected,
+                                                  [&](ISubmitReleaseHandler& h) { h.OnSubmitRelease(data); });
+}
+
 bool EventSystem::Cancel() {
     Object* selected = selected_.Get();
     if (selected == nullptr || !selected->activeInHierarchy()) return false;

@@ -10,6 +10,7 @@
 //   SetNavigateValue(v)                     the "UI" map's "Navigate" value as it changes (y up);
 //                                           held directions repeat after repeatDelay, every repeatRate
 //   Navigate(direction)                     one navigation step at once
+//   SubmitRelease()                         the "Submit" action's release, to the selected object
 //   Submit(), Cancel()                      the "Submit" and "Cancel" actions' presses: submit goes
 //                                           to the selected object, cancel to the selected object or
 //                                           its nearest ancestor that handles it (a panel closes on
@@ -67,6 +68,8 @@ class EventSystem : public Component {
     bool Navigate(Vec2 direction);
     void SetNavigateValue(Vec2 value);
     bool Submit();
+    // The "Submit" action released: to the selected object, for controls that are held.
+    bool SubmitRelease();
     bool Cancel();
 
     // ---- Pointers ---------------------------------------------------------------------------

@@ -15,6 +15,7 @@ void UiInputBridge::OnEnable() {
         ui.Navigate().performed.Add(this, &UiInputBridge::OnNavigate);
         ui.Navigate().canceled.Add(this, &UiInputBridge::OnNavigate);
         ui.Submit().started.Add(this, &UiInputBridge::OnSubmit);
+        ui.Submit().canceled.Add(this, &UiInputBridge::OnSubmitRelease);
         ui.Cancel().started.Add(this, &UiInputBridge::OnCancel);
     }
     controls_->UI().Enable();
@@ -30,6 +31,10 @@ void UiInputBridge::OnNavigate(const CallbackContext& context) {
 
 void UiInputBridge::OnSubmit(const CallbackContext&) {
     if (EventSystem* events = EventSystem::current()) events->Submit();
+}
+
+void UiInputBridge::OnSubmitRelease(const CallbackContext&) {
+    if (EventSystem* events = EventSystem::current()) events->SubmitRelease();
 }
 
 void UiInputBridge::OnCancel(const CallbackContext&) {

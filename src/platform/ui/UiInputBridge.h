@@ -1,7 +1,7 @@
 #pragma once
 // Feeds the "UI" action map to the current event system: "Navigate" moves the selection, "Submit"
-// and "Cancel" press the selected control. One lives beside each EventSystem (the persistent scene
-// has one), with its own instance of the input definition.
+// and "Cancel" press the selected control, and the release of "Submit" ends a hold on it. One lives beside
+// each EventSystem (the persistent scene has one), with its own instance of the input definition.
 
 #include <memory>
 
@@ -24,6 +24,7 @@ class UiInputBridge : public Component {
   private:
     void OnNavigate(const CallbackContext& context);
     void OnSubmit(const CallbackContext& context);
+    void OnSubmitRelease(const CallbackContext& context);
     void OnCancel(const CallbackContext& context);
 
     std::unique_ptr<PlayerInputControl> controls_;

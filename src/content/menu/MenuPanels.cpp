@@ -1,0 +1,223 @@
+#include "content/menu/MenuPanels.h"
+
+#include <limits>
+#include <string>
+
+#include "bosses/DaSheng_ToughLevel.h"
+#include "bosses/GuangZhi_ToughLevel.h"
+#include "bosses/HXF_ToughLevel.h"
+#include "content/Battles.h"
+#include "content/HudStyle.h"
+#include "content/PanelCancel.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/ControllerLibrary.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Assets.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/DefaultSelection.h"
+#include "ui/BestRecord.h"
+#include "ui/BestTimeKey.h"
+#include "ui/CombatRecord.h"
+#include "ui/LongPressToBegin.h"
+#include "ui/MenuManager.h"
+#include "ui/PanelEntrance.h"
+
+namespace content {
+namespace {
+
+using platform::Color;
+using platform::Object;
+using platform::Vec2;
+using namespace hud;
+
+// The slide-and-fade clips of the panels' entrances.
+constexpr const char* kEntranceAnimation = "menu_panels";
+
+// A panel that enters with a clip: the animated wrapper has a canvas group (the fade) and no image,
+// so that the clip's alpha reaches the whole panel.
+Object& AnimatedScreen(Object& canvas, const std::string& name) {
+    Object& screen = Fill(canvas, name);
+    screen.AddComponent<platform::CanvasGroup>();
+    auto loaded = platform::ControllerLibrary::Shared().Load(kEntranceAnimation);
+    if (loaded.controller) screen.AddComponent<platform::Animator>(loaded.controller);
+    return screen;
+}
+
+constexpr const char* kDifficultyLines[3] = {
+    "初入江湖：首领出手缓，伤势轻",
+    "渐入佳境：首领更凶，破绽更少",
+    "齐天之境：一招失手，满盘皆输",
+};
+
+}  // namespace
+
+TitleMenu BuildTitleMenu(Object& canvas) {
+    TitleMenu menu;
+    Object& panel = Fill(canvas, "TitleMenu");
+    menu.panel = &panel;
+    // Under the title card's name (the game's name, drawn by the persistent scene behind the menu).
+    Object& column = Panel(panel, "column", {0.5f, 0.5f}, {560, 440}, {0, 250});
+    Write(Box(column, "subtitle", {0.5f, 0.0f}, {520, 50}, {0, 45}), "棍扫群魔 · 一局一首领", kSmallText,
+          kCreamDim);
+    menu.start = &LabelButton(column, "start", "开始", {0.5f, 0.0f}, {0, 130});
+    // 训练, 教程 and 切磋 join this column once their scenes are built.
+    menu.settings = &LabelButton(column, "settings", "设置", {0.5f, 0.0f}, {0, 240});
+    menu.quit = &LabelButton(column, "quit", "退出", {0.5f, 0.0f}, {0, 350});
+    return menu;
+}
+
+BossList BuildBossList(Object& canvas) {
+    BossList list;
+    Object& screen = AnimatedScreen(canvas, "RepeatBattle");
+    list.panel = &screen;
+    Object& panel = Panel(screen, "panel", {0.5f, 0.5f}, {1640, 900});
+    Write(Box(panel, "title", {0.5f, 0.0f}, {900, 90}, {0, 80}), "选择首领", kTitleSize, kGoldBright);
+    std::vector<const BattleDefinition*> fightable;
+    for (const BattleDefinition& battle : Battles()) {
+        if (battle.Fightable()) fightable.push_back(&battle);
+    }
+    const float spacing = 480.0f;
+    const float first = -spacing * 0.5f * static_cast<float>(fightable.size() - 1);
+    const auto& store = platform::SettingsStore::Instance();
+    for (std::size_t i = 0; i < fightable.size(); ++i) {
+        const BattleDefinition& battle = *fightable[i];
+        const float x = first + spacing * static_cast<float>(i);
+        const std::string name = "boss" + std::to_string(battle.index);
+        // The card: the picture shows through its window (drawn in the world under the canvas),
+        // the name and the beaten marks under it.
+        platform::Button& card = LabelButton(panel, name, "", {0.5f, 0.5f}, {x, 40}, {420, 640});
+        card.targetGraphic->color = Color::Hex(0x4A4232, 0.35f);
+        if (Object* label = card.object().FindChild("label")) label->SetActive(false);
+        Write(Box(card.object(), "name", {0.5f, 1.0f}, {400, 70}, {0, -120}), std::string(battle.displayName),
+              56.0f, kCream);
+        std::string marks;
+        for (Difficulty d : kAllDifficulties) {
+            const bool beaten = ReadBestTime(store, battle.displayName, DifficultyDisplayName(d)) <
+                                std::numeric_limits<float>::infinity();
+            marks += std::string(beaten ? "◆" : "◇") + std::string(DifficultyDisplayName(d)) + " ";
+        }
+        Write(Box(card.object(), "beaten", {0.5f, 1.0f}, {400, 50}, {0, -55}), marks, kSmallText,
+              kGoldBright);
+        list.cards.push_back({&battle, &card});
+    }
+    list.back = &LabelButton(panel, "back", "返回", {0.5f, 1.0f}, {0, -70}, {300, 80});
+    if (!list.cards.empty())
+        screen.AddComponent<platform::DefaultSelection>().firstSelected = list.cards.front().button;
+    list.cancel = &screen.AddComponent<PanelCancel>();
+    screen.AddComponent<RepeatBattle>();
+    screen.SetActive(false);
+    return list;
+}
+
+DifficultyPanel BuildDifficultyPanel(Object& canvas) {
+    DifficultyPanel d;
+    Object& screen = AnimatedScreen(canvas, "ChooseDifficulty");
+    d.panel = &screen;
+    Object& panel = Panel(screen, "panel", {0.5f, 0.5f}, {1700, 920});
+    // The left: the picture's window (the world figure shows through) and the boss's name.
+    Object& frame = Box(panel, "pictureFrame", {0.5f, 0.5f}, {500, 640}, {-520, -20});
+    GoldEdge(frame, 0.0f, 3.0f, kGold);
+    Object& nameBox = Box(panel, "bossName", {0.5f, 0.5f}, {500, 90}, {-520, 355});
+    d.bossName = &Write(nameBox, "", 64.0f, kCream);
+    auto& record = platform::Assets::Get<CombatRecord>("CombatRecord");
+    nameBox.AddComponent<GetBossName>().combatRecord = &record;
+
+    // The middle: the three hold buttons, each with its fill under the label.
+    const char* labels[3] = {"行者", "入圣", "齐天"};
+    for (int i = 0; i < 3; ++i) {
+        const float y = -250.0f + 170.0f * static_cast<float>(i);
+        Object& o =
+            Box(panel, std::string("difficulty") + std::to_string(i), {0.5f, 0.5f}, {440, 120}, {40, y});
+        platform::Image& plate = Paint(o, Color::Hex(0x4A4232, 0.95f), platform::ImageShape::Rectangle, true);
+        GoldEdge(o, 5.0f, 2.0f);
+        Object& fill = Fill(o, "fill");
+        platform::Image& fillImage = Bar(fill, kGold.WithAlpha(0.55f));
+        fillImage.SetFillAmount(0.0f);
+        Write(Box(o, "label", {0.5f, 0.5f}, {440, 70}, {0, -18}), labels[i], 56.0f, kCream);
+        Write(Box(o, "line", {0.5f, 0.5f}, {430, 40}, {0, 34}), kDifficultyLines[i], 26.0f, kCreamDim);
+        auto& selectable = o.AddComponent<platform::Selectable>();
+        selectable.targetGraphic = &plate;
+        selectable.colors.normalColor = Color{0.55f, 0.55f, 0.55f, 1.0f};
+        selectable.colors.highlightedColor = Color{0.95f, 0.95f, 0.95f, 1.0f};
+        selectable.colors.selectedColor = Color{0.85f, 0.85f, 0.85f, 1.0f};
+        auto& focus = o.AddComponent<platform::SelectionFrame>();
+        focus.color = kGoldBright;
+        focus.margin = 6.0f;
+        focus.thickness = 5.0f;
+        o.AddComponent<platform::AudioSource>();
+        auto& press = o.AddComponent<LongPressToBegin>();
+        press.progressSlider = &fillImage;
+        press.currentSelectedDiffculty = static_cast<Difficulty>(i);
+        press.combatRecord = &record;
+        press.daSheng_ToughLevel = &platform::Assets::Get<DaSheng_ToughLevel>("dasheng");
+        press.hXF_ToughLevel = &platform::Assets::Get<HXF_ToughLevel>("tiger");
+        press.guangZhi_ToughLevel = &platform::Assets::Get<GuangZhi_ToughLevel>("guangzhi");
+        d.buttons[i] = &press;
+    }
+    // The right: the caption and description of the pointed difficulty, the best-time block and
+    // the hold prompt; the captions and lines are the buttons', one shown at a time.
+    Object& detail = Box(panel, "detail", {0.5f, 0.5f}, {560, 640}, {560, -20});
+    Object& describe = Box(detail, "discribe", {0.5f, 0.0f}, {540, 220}, {0, 110});
+    for (int i = 0; i < 3; ++i) {
+        platform::Text& caption =
+            Write(Box(describe, std::string("caption") + std::to_string(i), {0.5f, 0.0f}, {520, 80}, {0, 40}),
+                  labels[i], 70.0f, kGoldBright);
+        caption.SetEnabled(false);
+        LongPressToBegin& b = *d.buttons[i];
+        (i == 0 ? b.xingzhe_name : i == 1 ? b.rusheng_name : b.qitian_name) = &caption;
+    }
+    // The description line follows its caption (a child of it), so each button switches its own.
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            platform::Text* caption = j == 0   ? d.buttons[0]->xingzhe_name.Get()
+                                      : j == 1 ? d.buttons[0]->rusheng_name.Get()
+                                               : d.buttons[0]->qitian_name.Get();
+            LongPressToBegin& b = *d.buttons[i];
+            (j == 0 ? b.xingzhe_name : j == 1 ? b.rusheng_name : b.qitian_name) = caption;
+        }
+        d.buttons[i]->discribe = &describe;
+    }
+    // Best times: one block per boss, each with its three lines.
+    for (const BattleDefinition& battle : Battles()) {
+        Object& block = Box(detail, std::string("record") + std::to_string(battle.index), {0.5f, 0.0f},
+                            {540, 200}, {0, 380});
+        Paint(block, Color::Hex(0x0B0A09, 0.6f));
+        GoldEdge(block, 4.0f, 1.5f);
+        auto& best = block.AddComponent<BestRecord>();
+        best.combatRecord = &record;
+        Object& tryText = Box(block, "haveATry", {0.5f, 0.0f}, {520, 70}, {0, 60});
+        Write(tryText, "尚无记录，试试看", kBodyText, kCreamDim);
+        Object& bestText = Box(block, "bestRecord", {0.5f, 0.0f}, {520, 60}, {0, 45});
+        Write(bestText, "最佳用时", kSmallText, kCreamDim);
+        bestText.SetActive(false);
+        platform::Ref<Object>* lines[3] = {&best.xingzhe_record, &best.rusheng_record, &best.qitian_record};
+        for (int i = 0; i < 3; ++i) {
+            Object& line =
+                Box(block, std::string("line") + std::to_string(i), {0.5f, 0.0f}, {520, 70}, {0, 125});
+            auto& each = line.AddComponent<EachLevel_Record>();
+            each.combatRecord = &record;
+            each.TimeSpend = &Write(line, "", 56.0f, kGoldBright);
+            line.SetActive(false);
+            *lines[i] = &line;
+        }
+        block.SetActive(false);
+        d.records[static_cast<int>(battle.boss)] = &block;
+    }
+    Object& prompt = Box(detail, "longpress_to_challenge", {0.5f, 1.0f}, {540, 60}, {0, -20});
+    Write(prompt, "长按难度以开始挑战", kBodyText, kGoldBright);
+    prompt.SetActive(false);
+    describe.SetActive(false);
+    for (LongPressToBegin* b : d.buttons)
+        b->longpress_to_challenge = &prompt;
+
+    d.back = &LabelButton(panel, "back", "返回", {0.5f, 1.0f}, {40, -70}, {300, 80});
+    screen.AddComponent<platform::DefaultSelection>().firstSelected =
+        d.buttons[0]->GetComponent<platform::Selectable>();
+    d.cancel = &screen.AddComponent<PanelCancel>();
+    screen.AddComponent<ChooseDifficulty>();
+    screen.SetActive(false);
+    return d;
+}
+
+}  // namespace content

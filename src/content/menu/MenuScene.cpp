@@ -1,0 +1,179 @@
+#include "content/menu/MenuScene.h"
+
+#include <string>
+
+#include "audio/MasterAudioManager.h"
+#include "content/BattleScene.h"
+#include "content/Battles.h"
+#include "content/PanelCancel.h"
+#include "content/menu/BossPortrait.h"
+#include "content/menu/MenuPanels.h"
+#include "content/menu/SettingsPanel.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/World.h"
+#include "platform/render/CameraRig.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "player/TimeManager.h"
+#include "shell/Channels.h"
+#include "shell/EventChannels.h"
+#include "shell/GameSceneEvent.h"
+#include "shell/MasterUIManager.h"
+#include "shell/Teleport.h"
+#include "ui/CombatRecord.h"
+#include "ui/LongPressToBegin.h"
+#include "ui/Menu.h"
+#include "ui/MenuManager.h"
+#include "ui/SettingTabs.h"
+
+namespace content {
+namespace {
+
+using platform::Object;
+
+GameSceneEvent*& BossSceneOf(Teleport& teleport, Boss boss) {
+    switch (boss) {
+        case Boss::DaShengCanQu:
+            return teleport.BossDashengScene;
+        case Boss::TigerPioneer:
+            return teleport.BossTigerPioneerScene;
+        case Boss::GuangZhi:
+            break;
+    }
+    return teleport.BossGuangZhiScene;
+}
+
+void BuildMenu() {
+    platform::World& world = platform::World::Current();
+    platform::Log::Info("{}", kMenuShownLine);
+    Object& camera = world.CreateObject("MenuCamera");
+    camera.AddComponent<platform::CameraRig>().orthographicSize = kMenuCameraSize;
+
+    Object& root = world.CreateObject("MenuCanvas");
+    root.AddComponent<platform::Canvas>();
+    TitleMenu title = BuildTitleMenu(root);
+    BossList bosses = BuildBossList(root);
+    DifficultyPanel difficulty = BuildDifficultyPanel(root);
+    SettingsPanel settings = BuildSettingsPanel(root);
+    Object& maskObject = root.CreateChild("blackMask");
+    maskObject.AddComponent<platform::RectTransform>().StretchToParent();
+    auto& mask = maskObject.AddComponent<platform::Image>();
+    mask.color = platform::Color::Clear();
+    mask.raycastTarget = false;
+
+    Object& manager = world.CreateObject("MenuManager");
+    auto& record = platform::Assets::Get<CombatRecord>("CombatRecord");
+    // The records need a time manager while the menu is shown; this one times nothing.
+    manager.AddComponent<TimeManager>().combatRecord = &record;
+    auto& teleport = manager.AddComponent<Teleport>();
+    teleport.sceneLoadEvent = &channels::loadRequest.Get();
+    teleport.menuScene = &MenuSceneDescriptor();
+    for (const BattleDefinition& battle : Battles()) {
+        if (battle.Fightable()) BossSceneOf(teleport, battle.boss) = &BattleSceneDescriptor(battle);
+    }
+    // The settings panel asks the mixer for the level in use when it opens; the UI sounds play on
+    // the persistent manager's line, so this one does not listen to them.
+    auto& menuAudio = manager.AddComponent<MasterAudioManager>();
+    menuAudio.syncVolumeEvent = &channels::syncVolume.Get();
+    menuAudio.settingEvent = &channels::settingsOpened.Get();
+    menuAudio.volumeEvent = &channels::volume.Get();
+
+    auto& menu = title.panel->AddComponent<Menu>();
+    menu.newGameButton = &title.start->object();
+
+    auto& menuManager = manager.AddComponent<MenuManager>();
+    menuManager.xingzhe_longPressToBegin = difficulty.buttons[0];
+    menuManager.rusheng_longPressToBegin = difficulty.buttons[1];
+    menuManager.qitian_longPressToBegin = difficulty.buttons[2];
+    menuManager.chooseDiffculty = difficulty.panel;
+    menuManager.repeatBattle = bosses.panel;
+    menuManager.daSheng_BossRecord = difficulty.records[0];
+    menuManager.hXF_BossRecord = difficulty.records[1];
+    menuManager.guangZhi_BossRecord = difficulty.records[2];
+
+    // Pictures: in the boss list over each card, in the difficulty panel at the left.
+    std::vector<Object*> listPictures;
+    for (const BossCard& card : bosses.cards) {
+        const platform::Vec2 at =
+            card.button->object().GetComponent<platform::RectTransform>()->anchoredPosition;
+        const std::string name = "listPicture" + std::to_string(card.battle->index);
+        if (Object* p = BuildBossPortrait(*card.battle, {at.x, at.y - 70.0f}, 440.0f, name.c_str()))
+            listPictures.push_back(p);
+        Object* picture = BuildBossPortrait(*card.battle, {-520.0f, -20.0f}, 620.0f, "picture");
+        platform::Ref<Object>* slot =
+            card.battle->boss == Boss::DaShengCanQu   ? &menuManager.daShengCanQu_picture
+            : card.battle->boss == Boss::TigerPioneer ? &menuManager.tigerPioneer_picture
+                                                      : &menuManager.guangZhi_picture;
+        *slot = picture;
+        const int index = card.battle->index;
+        card.button->onClick.AddListener(&menuManager, [&menuManager, &record, index] {
+            record.Set_Bossname(index);
+            menuManager.SetBoss(index);
+        });
+    }
+    for (LongPressToBegin* button : difficulty.buttons) {
+        button->hoverShowBossRecord.AddListener(&menuManager, &MenuManager::Show_Best_Record_by_menuManager);
+        button->LongPressCompleted.AddListener(&teleport, &Teleport::GoToBossScene);
+    }
+
+    // The screens: title → boss list → difficulty, and back one step at a time.
+    Object* titlePanel = title.panel;
+    Object* listPanel = bosses.panel;
+    const auto showList = [titlePanel, listPanel, listPictures](bool shown) {
+        titlePanel->SetActive(!shown);
+        listPanel->SetActive(shown);
+        for (Object* p : listPictures)
+            p->SetActive(shown);
+    };
+    title.start->onClick.AddListener(&menu, [showList] { showList(true); });
+    bosses.back->onClick.AddListener(&menu, [showList] { showList(false); });
+    bosses.cancel->onCancel.AddListener(&menu, [showList] { showList(false); });
+    for (const BossCard& card : bosses.cards) {
+        card.button->onClick.AddListener(&menu, [listPictures] {
+            for (Object* p : listPictures)
+                p->SetActive(false);
+        });
+    }
+    const auto backToList = [&menuManager, listPictures] {
+        menuManager.BackToChooseBoss();
+        for (Object* p : listPictures)
+            p->SetActive(true);
+    };
+    difficulty.back->onClick.AddListener(&menuManager, backToList);
+    difficulty.cancel->onCancel.AddListener(&menuManager, backToList);
+    title.quit->onClick.AddListener(&menu, &Menu::ExitGame);
+
+    // Settings behind the black mask.
+    auto& master = manager.AddComponent<MasterUIManager>();
+    master.settingPanel = settings.panel;
+    master.volumeSlider = settings.masterVolume;
+    master.defaultSettingsButton = settings.firstTab;
+    master.blackMask = &mask;
+    master.syncVolumeEvent = &channels::syncVolume.Get();
+    title.settings->onClick.AddListener(&master, [&master] {
+        channels::settingsOpened.Get().RaisedEvent();
+        master.OpenSetting();
+    });
+    settings.close->onClick.AddListener(&master, &MasterUIManager::CloseSetting);
+    settings.cancel->onCancel.AddListener(&master, &MasterUIManager::CloseSetting);
+}
+
+}  // namespace
+
+GameSceneEvent& MenuSceneDescriptor() {
+    auto& descriptor = platform::Assets::Get<GameSceneEvent>(std::string("scene:") + kMenuScene);
+    descriptor.sceneType = SceneType::Menu;
+    descriptor.sceneReference = kMenuScene;
+    return descriptor;
+}
+
+void RegisterMenuScene() {
+    platform::SceneRegistry::Register(kMenuScene, [](platform::Scene&) { BuildMenu(); });
+}
+
+}  // namespace content

@@ -1,0 +1,245 @@
+#include "content/menu/SettingsPanel.h"
+
+#include <memory>
+#include <string>
+
+#include "content/HudStyle.h"
+#include "content/PanelCancel.h"
+#include "platform/core/Routine.h"
+#include "platform/core/SettingsStore.h"
+#include "platform/ui/DefaultSelection.h"
+#include "platform/ui/Slider.h"
+#include "player/TimeManager.h"
+#include "queue/SliderTouchArea.h"
+#include "shell/Channels.h"
+#include "shell/EventChannels.h"
+#include "ui/BestTimeKey.h"
+#include "ui/Boss.h"
+#include "ui/ButtonHoverEffect.h"
+#include "ui/Difficulty.h"
+#include "ui/SettingTabs.h"
+
+namespace content {
+namespace {
+
+using platform::Color;
+using platform::Object;
+using platform::Vec2;
+using namespace hud;
+
+constexpr const char* kTabNames[5] = {"声音", "技能球", "操作", "画面", "记录"};
+
+platform::Slider& VolumeSlider(Object& page, const std::string& name, const std::string& label, float y) {
+    Write(Box(page, name + "Label", {0.5f, 0.0f}, {700, 50}, {0, y}), label, kButtonText, kCream,
+          platform::TextAnchor::MiddleLeft);
+    Object& track = Box(page, name, {0.5f, 0.0f}, {700, 18}, {0, y + 60});
+    platform::Image& trackImage = Paint(track, kTrack, platform::ImageShape::Rectangle, true);
+    Object& fill = Fill(track, "fill");
+    Bar(fill, kGold);
+    Object& handle = track.CreateChild("handle");
+    auto& handleRect = handle.AddComponent<platform::RectTransform>();
+    handleRect.anchorMin = handleRect.anchorMax = {0.0f, 0.5f};
+    handleRect.sizeDelta = {44, 44};
+    Paint(handle, kGoldBright, platform::ImageShape::Circle);
+    auto& slider = track.AddComponent<platform::Slider>();
+    slider.targetGraphic = &trackImage;
+    slider.fillRect = fill.GetComponent<platform::RectTransform>();
+    slider.handleRect = &handleRect;
+    slider.SetValueWithoutNotify(0.8f);
+    auto& focus = track.AddComponent<platform::SelectionFrame>();
+    focus.color = kGoldBright;
+    focus.margin = 18.0f;
+    focus.thickness = 5.0f;
+    track.AddComponent<SliderTouchArea>();
+    return slider;
+}
+
+void ControlGuide(Object& page) {
+    struct Row {
+        const char* action;
+        const char* keys;
+        const char* pad;
+    };
+    constexpr Row rows[] = {
+        {"移动", "A / D", "左摇杆"},
+        {"跳跃", "W", "南键 A"},
+        {"闪避", "空格", "东键 B"},
+        {"普通攻击", "J", "西键 X"},
+        {"技能球", "1 – 8", "十字键"},
+        {"定身 / 磐石", "U / I", "RT + X / Y"},
+        {"饮酒", "R", "左肩键 LB"},
+        {"暂停", "P / Esc", "开始键"},
+        {"菜单：确认 / 返回", "回车 / Esc", "南键 / 东键"},
+    };
+    Write(Box(page, "headAction", {0.5f, 0.0f}, {300, 50}, {-380, 20}), "操作", kBodyText, kGoldBright);
+    Write(Box(page, "headKeys", {0.5f, 0.0f}, {300, 50}, {0, 20}), "键盘", kBodyText, kGoldBright);
+    Write(Box(page, "headPad", {0.5f, 0.0f}, {300, 50}, {380, 20}), "手柄", kBodyText, kGoldBright);
+    float y = 80.0f;
+    int i = 0;
+    for (const Row& r : rows) {
+        const std::string n = std::to_string(i++);
+        Write(Box(page, "action" + n, {0.5f, 0.0f}, {340, 44}, {-380, y}), r.action, kSmallText, kCream);
+        Write(Box(page, "keys" + n, {0.5f, 0.0f}, {340, 44}, {0, y}), r.keys, kSmallText, kCream);
+        Write(Box(page, "pad" + n, {0.5f, 0.0f}, {340, 44}, {380, y}), r.pad, kSmallText, kCream);
+        y += 44.0f;
+    }
+}
+
+// The best times of every boss and difficulty, written when the page is shown.
+class RecordsPage : public platform::Component {
+  public:
+    platform::Ref<platform::Text> table;
+
+  protected:
+    void OnEnable() override {
+        platform::Text* t = table.Get();
+        if (t == nullptr) return;
+        std::string text;
+        for (Boss boss : kAllBosses) {
+            text += std::string(BossDisplayName(boss)) + "：";
+            for (Difficulty d : kAllDifficulties) {
+                const std::string best =
+                    TimeManager::LoadBestTime(BossDisplayName(boss), DifficultyDisplayName(d));
+                text += "  " + std::string(DifficultyDisplayName(d)) + " " + (best.empty() ? "——" : best);
+            }
+            text += "\n";
+        }
+        t->text = text;
+    }
+};
+
+// Opens the first tab's page each time the panel is shown, once the tabs have set themselves up
+// (they hide their pages on their first frame).
+class OpenFirstTab : public platform::Component {
+  public:
+    platform::Ref<SettingLabel> tab;
+
+  protected:
+    void OnEnable() override { StartRoutine(Open()); }
+
+  private:
+    platform::Routine Open() {
+        co_await platform::NextFrame();
+        co_await platform::NextFrame();
+        ContentManager* manager = ContentManager::Instance();
+        if (manager != nullptr && manager->activeSetting.Get() == nullptr)
+            manager->OpenSettingContent(tab.Get());
+    }
+};
+
+// A question over the panel: what the action removes, 确定 and 取消.
+struct Confirmation {
+    Object* box = nullptr;
+    platform::Text* question = nullptr;
+    platform::Button* yes = nullptr;
+    platform::Button* no = nullptr;
+};
+
+Confirmation BuildConfirmation(Object& panel) {
+    Confirmation c;
+    Object& dim = Fill(panel, "confirmation");
+    Paint(dim, Color::Hex(0x000000, 0.6f), platform::ImageShape::Rectangle, true);
+    Object& box = Panel(dim, "box", {0.5f, 0.5f}, {980, 420});
+    c.box = &dim;
+    c.question = &Write(Box(box, "question", {0.5f, 0.0f}, {900, 200}, {0, 130}), "", kBodyText, kCream);
+    c.yes = &LabelButton(box, "yes", "确定", {0.5f, 1.0f}, {-220, -80}, {360, 88});
+    c.no = &LabelButton(box, "no", "取消", {0.5f, 1.0f}, {220, -80}, {360, 88});
+    dim.AddComponent<platform::DefaultSelection>().firstSelected = c.no;
+    dim.AddComponent<PanelCancel>().onCancel.AddListener(c.no, [&dim] { dim.SetActive(false); });
+    dim.SetActive(false);
+    return c;
+}
+
+void ClearBestTimes() {
+    auto& store = platform::SettingsStore::Instance();
+    for (Boss boss : kAllBosses) {
+        for (Difficulty d : kAllDifficulties)
+            store.DeleteKey(BestTimeKey(BossDisplayName(boss), DifficultyDisplayName(d)));
+    }
+    store.Save();
+}
+
+}  // namespace
+
+SettingsPanel BuildSettingsPanel(Object& canvas) {
+    SettingsPanel s;
+    Object& panel = Panel(canvas, "SettingPanel", {0.5f, 0.5f}, {1600, 940}, {}, Color::Hex(0x121110, 0.92f));
+    s.panel = &panel;
+    Write(Box(panel, "title", {0.5f, 0.0f}, {800, 90}, {0, 70}), "设置", kTitleSize, kGoldBright);
+    panel.AddComponent<ContentManager>();
+    Object& pages = Box(panel, "pages", {0.5f, 0.0f}, {1400, 620}, {0, 510});
+    Object* page[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        const float x = -560.0f + 280.0f * static_cast<float>(i);
+        platform::Button& tab = LabelButton(panel, std::string("tab") + std::to_string(i), kTabNames[i],
+                                            {0.5f, 0.0f}, {x, 170}, {250, 80});
+        // The tab's highlight: a gold bar under it while its page is open.
+        Object& back = Box(tab.object(), "backImage", {0.5f, 1.0f}, {230, 8}, {0, 10});
+        platform::Image& backImage = Paint(back, kGoldBright);
+        backImage.SetEnabled(false);
+        auto& effect = tab.object().AddComponent<ButtonHoverEffect>();
+        effect.normalTextColor = kCream;
+        effect.highlightedTextColor = kGoldBright;
+        effect.buttonImage = nullptr;  // the plate is the button's own tint; the bar is the tab's
+        auto& label = tab.object().AddComponent<SettingLabel>();
+        Object& body = Fill(pages, std::string("page") + std::to_string(i));
+        label.content = &body;
+        label.buttonBackImage = &backImage;
+        page[i] = &body;
+        s.tabs[i] = &label;
+        if (i == 0) s.firstTab = &tab;
+    }
+    // 声音
+    s.masterVolume = &VolumeSlider(*page[0], "masterVolume", "总音量", 40.0f);
+    s.masterVolume->onValueChanged.AddListener([](float v) { channels::volume.Get().RaisedEvent(v); });
+    // 技能球 and 画面: their pages are filled by their own builders.
+    s.ballSetTabBody = &Fill(*page[1], "ballSetTabBody");
+    s.displayTabBody = &Fill(*page[3], "displayTabBody");
+    // 操作: the guide, and under it the layout choice.
+    Object& guide = Box(*page[2], "guide", {0.5f, 0.0f}, {1400, 480}, {0, 240});
+    ControlGuide(guide);
+    s.layoutChoice = &Box(*page[2], "layoutChoice", {0.5f, 1.0f}, {1400, 120}, {0, -60});
+    // 记录
+    Object& table = Box(*page[4], "table", {0.5f, 0.0f}, {1300, 300}, {0, 170});
+    page[4]->AddComponent<RecordsPage>().table = &Write(table, "", kBodyText, kCream);
+    s.clearRecords = &LabelButton(*page[4], "clearRecords", "清除记录", {0.5f, 1.0f}, {-260, -80}, {440, 88});
+    s.resetAll = &LabelButton(*page[4], "resetAll", "恢复全部默认", {0.5f, 1.0f}, {260, -80}, {440, 88});
+
+    Confirmation confirm = BuildConfirmation(panel);
+    Object* box = confirm.box;
+    platform::Text* question = confirm.question;
+    // Which action the open question is about: 0 clear the best times, 1 every setting.
+    auto pending = std::make_shared<int>(0);
+    s.clearRecords->onClick.AddListener(s.clearRecords, [box, question, pending] {
+        *pending = 0;
+        question->text = "清除全部首领的最佳用时？\n音量与技能球等设置保留。";
+        box->SetActive(true);
+    });
+    s.resetAll->onClick.AddListener(s.resetAll, [box, question, pending] {
+        *pending = 1;
+        question->text = "恢复全部默认？\n最佳用时、音量、技能球与操作布局都将清除。";
+        box->SetActive(true);
+    });
+    Object* recordsPage = page[4];
+    confirm.yes->onClick.AddListener(confirm.yes, [box, pending, recordsPage] {
+        if (*pending == 0) {
+            ClearBestTimes();
+        } else {
+            TimeManager* timer = TimeManager::Instance();
+            if (timer != nullptr) timer->ResetRecord();
+        }
+        box->SetActive(false);
+        // The table shows what is left.
+        recordsPage->SetActive(false);
+        recordsPage->SetActive(true);
+    });
+    confirm.no->onClick.AddListener(confirm.no, [box] { box->SetActive(false); });
+
+    panel.AddComponent<OpenFirstTab>().tab = s.tabs[0];
+    s.close = &LabelButton(panel, "close", "关闭", {0.5f, 1.0f}, {0, -60}, {300, 80});
+    s.cancel = &panel.AddComponent<PanelCancel>();
+    panel.SetActive(false);
+    return s;
+}
+
+}  // namespace content

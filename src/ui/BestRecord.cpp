@@ -1,0 +1,51 @@
+#include "ui/BestRecord.h"
+
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Text.h"
+#include "player/TimeManager.h"
+#include "ui/Boss.h"
+#include "ui/CombatRecord.h"
+#include "ui/Difficulty.h"
+
+namespace {
+
+void Show(const platform::Ref<platform::Object>& object, bool shown) {
+    if (platform::Object* o = object.Get()) o->SetActive(shown);
+}
+
+}  // namespace
+
+void BestRecord::Show_Best_Record(int levelIndex) {
+    platform::Ref<platform::Object>* lines[3] = {&xingzhe_record, &rusheng_record, &qitian_record};
+    if (levelIndex < 1 || levelIndex > 3) {
+        for (auto* line : lines)
+            Show(*line, false);
+        return;
+    }
+    const Difficulty level = static_cast<Difficulty>(levelIndex - 1);
+    const std::string best = TimeManager::LoadBestTime(
+        combatRecord != nullptr ? combatRecord->boss_name : std::string(), DifficultyDisplayName(level));
+    const bool none = best.empty();
+    Show(*lines[levelIndex - 1], !none);
+    Show(haveATry, none);
+    Show(bestRecord, !none);
+    platform::Log::Info("{}", best);
+    for (int i = 0; i < 3; ++i) {
+        if (i != levelIndex - 1) Show(*lines[i], false);
+    }
+}
+
+void EachLevel_Record::OnEnable() {
+    StartRoutine(ShowAfterTwoFrames());
+}
+
+platform::Routine EachLevel_Record::ShowAfterTwoFrames() {
+    co_await platform::NextFrame();
+    co_await platform::NextFrame();
+    if (combatRecord == nullptr) co_return;
+    if (!BossFromDisplayName(combatRecord->boss_name)) co_return;
+    if (!DifficultyFromDisplayName(combatRecord->currentPointDifficulty)) co_return;
+    if (platform::Text* text = TimeSpend.Get())
+        text->text = TimeManager::LoadBestTime(combatRecord->boss_name, combatRecord->currentPointDifficulty);
+}
