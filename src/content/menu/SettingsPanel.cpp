@@ -1,5 +1,9 @@
 #include "content/menu/SettingsPanel.h"
 
+#include "content/settings/BallSetTab.h"
+#include "content/settings/DisplayTab.h"
+#include "content/settings/LayoutChoice.h"
+
 #include <memory>
 #include <string>
 
@@ -69,7 +73,7 @@ void ControlGuide(Object& page) {
         {"定身 / 磐石", "U / I", "RT + X / Y"},
         {"饮酒", "R", "左肩键 LB"},
         {"暂停", "P / Esc", "开始键"},
-        {"菜单：确认 / 返回", "回车 / Esc", "南键 / 东键"},
+        {"菜单：确认 / 返回", "回车、空格 / Esc", "南键 / 东键"},
     };
     Write(Box(page, "headAction", {0.5f, 0.0f}, {300, 50}, {-380, 20}), "操作", kBodyText, kGoldBright);
     Write(Box(page, "headKeys", {0.5f, 0.0f}, {300, 50}, {0, 20}), "键盘", kBodyText, kGoldBright);
@@ -81,7 +85,7 @@ void ControlGuide(Object& page) {
         Write(Box(page, "action" + n, {0.5f, 0.0f}, {340, 44}, {-380, y}), r.action, kSmallText, kCream);
         Write(Box(page, "keys" + n, {0.5f, 0.0f}, {340, 44}, {0, y}), r.keys, kSmallText, kCream);
         Write(Box(page, "pad" + n, {0.5f, 0.0f}, {340, 44}, {380, y}), r.pad, kSmallText, kCream);
-        y += 44.0f;
+        y += 40.0f;
     }
 }
 
@@ -163,7 +167,7 @@ void ClearBestTimes() {
 
 SettingsPanel BuildSettingsPanel(Object& canvas) {
     SettingsPanel s;
-    Object& panel = Panel(canvas, "SettingPanel", {0.5f, 0.5f}, {1600, 940}, {}, Color::Hex(0x121110, 0.92f));
+    Object& panel = Panel(canvas, "SettingPanel", {0.5f, 0.5f}, {1600, 940}, {}, Color::Hex(0x121110, 0.98f));
     s.panel = &panel;
     Write(Box(panel, "title", {0.5f, 0.0f}, {800, 90}, {0, 70}), "设置", kTitleSize, kGoldBright);
     panel.AddComponent<ContentManager>();
@@ -194,11 +198,14 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     s.masterVolume->onValueChanged.AddListener([](float v) { channels::volume.Get().RaisedEvent(v); });
     // 技能球 and 画面: their pages are filled by their own builders.
     s.ballSetTabBody = &Fill(*page[1], "ballSetTabBody");
+    BuildBallSetTab(*s.ballSetTabBody);
     s.displayTabBody = &Fill(*page[3], "displayTabBody");
+    BuildDisplayTab(*s.displayTabBody);
     // 操作: the guide, and under it the layout choice.
-    Object& guide = Box(*page[2], "guide", {0.5f, 0.0f}, {1400, 480}, {0, 240});
+    Object& guide = Box(*page[2], "guide", {0.5f, 0.0f}, {1400, 480}, {0, 262});
     ControlGuide(guide);
-    s.layoutChoice = &Box(*page[2], "layoutChoice", {0.5f, 1.0f}, {1400, 120}, {0, -60});
+    s.layoutChoice = &Box(*page[2], "layoutChoice", {0.5f, 1.0f}, {1400, 160}, {0, -62});
+    BuildLayoutChoice(*s.layoutChoice);
     // 记录
     Object& table = Box(*page[4], "table", {0.5f, 0.0f}, {1300, 300}, {0, 170});
     page[4]->AddComponent<RecordsPage>().table = &Write(table, "", kBodyText, kCream);
