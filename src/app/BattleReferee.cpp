@@ -15,9 +15,9 @@
 #include "player/Data.h"
 #include "player/FirstFall.h"
 #include "player/TimeManager.h"
+#include "shell/Boss.h"
 #include "shell/CountManager.h"
-#include "ui/Boss.h"
-#include "ui/Difficulty.h"
+#include "shell/Difficulty.h"
 
 namespace {
 

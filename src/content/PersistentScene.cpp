@@ -2,12 +2,12 @@
 #include "content/Battles.h"
 #include "content/Content.h"
 #include "content/Scenes.h"
+#include "content/TitleSplash.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossStateScripts.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
-#include "platform/render/TitleSplash.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -21,6 +21,7 @@
 #include "shell/FadeCanvas.h"
 #include "shell/GameSceneEvent.h"
 #include "shell/InitialLoad.h"
+#include "shell/PlayerInputDefinition.h"
 #include "shell/SceneLoader.h"
 
 namespace content {
@@ -63,7 +64,7 @@ void BuildPersistentScene(platform::Scene& /*scene*/) {
     sound::AddAudioManager(world.CreateObject("AudioManager"), FindBattle(Boss::GuangZhi)->musicTheme);
     Object& events = world.CreateObject("EventSystem");
     events.AddComponent<platform::EventSystem>();
-    events.AddComponent<platform::UiInputBridge>();
+    events.AddComponent<platform::UiInputBridge>().actions = platform::BuildPlayerInputControlAsset();
     // Until the menu exists, the persistent scene greets the player with the game's name.
     world.CreateObject("TitleSplash").AddComponent<platform::TitleSplash>(QITIAN_VERSION);
 }
