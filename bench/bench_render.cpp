@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "content/TitleSplash.h"
 #include "platform/animation/FigureRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -17,7 +18,6 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/TextRenderer.h"
-#include "platform/render/TitleSplash.h"
 #include "platform/render/Vignette.h"
 
 namespace {

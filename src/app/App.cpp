@@ -42,11 +42,11 @@
 #include "player/Character.h"
 #include "queue/ChosenBallPrefab.h"
 #include "shell/Channels.h"
+#include "shell/CombatRecord.h"
 #include "shell/ControlLayout.h"
+#include "shell/Difficulty.h"
 #include "shell/DisplaySettings.h"
 #include "shell/EventChannels.h"
-#include "ui/CombatRecord.h"
-#include "ui/Difficulty.h"
 
 namespace app {
 namespace {

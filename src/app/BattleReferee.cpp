@@ -17,10 +17,11 @@
 #include "player/Data.h"
 #include "player/FirstFall.h"
 #include "player/TimeManager.h"
+#include "shell/Boss.h"
 #include "shell/CountManager.h"
-#include "ui/BestTimeKey.h"
-#include "ui/Boss.h"
-#include "ui/Difficulty.h"
+#include "shell/BestTimeKey.h"
+#include "shell/Boss.h"
+#include "shell/Difficulty.h"
 
 namespace {
 

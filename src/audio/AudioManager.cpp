@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "audio/VolumeMapping.h"
 #include "audio/WorldMixer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "shell/EventChannels.h"
+#include "shell/VolumeMapping.h"
 
 using platform::AudioClip;
 using platform::AudioSource;

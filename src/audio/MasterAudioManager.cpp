@@ -1,11 +1,11 @@
 #include "audio/MasterAudioManager.h"
 
-#include "audio/VolumeMapping.h"
 #include "audio/WorldMixer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "shell/EventChannels.h"
+#include "shell/VolumeMapping.h"
 
 void MasterAudioManager::OnCreate() {
     if (mixer == nullptr) mixer = WorldMixer(*this);

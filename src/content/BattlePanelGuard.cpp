@@ -1,8 +1,8 @@
 #include "content/BattlePanelGuard.h"
 
-#include "platform/input/PlayerInputControl.h"
 #include "platform/ui/CanvasGroup.h"
 #include "player/Character.h"
+#include "shell/PlayerInputControl.h"
 
 namespace content {
 

@@ -15,8 +15,8 @@
 
 #include "content/Arena.h"
 #include "content/sound/SoundKit.h"
-#include "ui/Boss.h"
-#include "ui/Difficulty.h"
+#include "shell/Boss.h"
+#include "shell/Difficulty.h"
 
 class BossController;
 class GameSceneEvent;

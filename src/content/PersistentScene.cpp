@@ -2,13 +2,13 @@
 #include "content/Battles.h"
 #include "content/Content.h"
 #include "content/Scenes.h"
+#include "content/TitleSplash.h"
 #include "content/menu/MenuScene.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossStateScripts.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
-#include "platform/render/TitleSplash.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -22,6 +22,7 @@
 #include "shell/FadeCanvas.h"
 #include "shell/GameSceneEvent.h"
 #include "shell/InitialLoad.h"
+#include "shell/PlayerInputDefinition.h"
 #include "shell/SceneLoader.h"
 
 namespace content {
@@ -65,7 +66,7 @@ void BuildPersistentScene(platform::Scene& /*scene*/) {
     sound::AddAudioManager(world.CreateObject("AudioManager"), FindBattle(Boss::GuangZhi)->musicTheme);
     Object& events = world.CreateObject("EventSystem");
     events.AddComponent<platform::EventSystem>();
-    events.AddComponent<platform::UiInputBridge>();
+    events.AddComponent<platform::UiInputBridge>().actions = platform::BuildPlayerInputControlAsset();
     // The game's name greets the player on the first frame; the menu is drawn over it.
     world.CreateObject("TitleSplash").AddComponent<platform::TitleSplash>(QITIAN_VERSION);
 }

@@ -3,7 +3,6 @@
 #include "platform/animation/Animator.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
-#include "platform/input/PlayerInputControl.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "player/Data.h"
@@ -12,6 +11,7 @@
 #include "player/PlayerAnimation.h"
 #include "player/PlayerDamageMultiplier.h"
 #include "shell/EventChannels.h"
+#include "shell/PlayerInputControl.h"
 
 Character::Character() = default;
 Character::~Character() = default;

@@ -17,6 +17,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SceneEvent.h"
+#include "shell/FighterHealth.h"
 
 namespace platform {
 class Animator;
@@ -29,7 +30,7 @@ class Attack;
 class IAlphaController;
 class VoidEvent;
 
-class Data : public platform::Component {
+class Data : public FighterHealth {
   public:
     // The slow motions: time scale, physics step length and real-time length.
     static constexpr float kNormalFixedDeltaTime = 0.02f;
@@ -45,8 +46,7 @@ class Data : public platform::Component {
     static constexpr int kBreakFrozenDamage = 20;
 
     VoidEvent* newGameEvent = nullptr;
-    float maxHealth = 100.0f;
-    float currentHealth = 100.0f;
+    // maxHealth, currentHealth: FighterHealth.
     float guard = 100.0f;
     float currentGuard = 100.0f;
     // The facing sign of the fighter's artwork at a positive horizontal scale (1 or -1).

@@ -12,8 +12,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
-#include "ui/BestTimeKey.h"
-#include "ui/CombatRecord.h"
+#include "shell/BestTimeKey.h"
+#include "shell/CombatRecord.h"
 
 using platform::Log;
 using platform::SettingsStore;

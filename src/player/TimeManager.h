@@ -1,7 +1,7 @@
 #pragma once
 // The battle timer: real time from StartTimer to StopTimer, shown on the HUD while it runs, and the
 // best (shortest) winning time per boss and difficulty, kept in the settings store under the keys
-// of ui/BestTimeKey.h and saved the moment a new one is set. Slow motion and pause do not slow it.
+// of shell/BestTimeKey.h and saved the moment a new one is set. Slow motion and pause do not slow it.
 //
 // There is one time manager at a time: the first one created is Instance(); a later one removes
 // itself on creation. Reading records and formatting times need no instance (the menu reads best

@@ -8,16 +8,17 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
+#include "shell/BattleScreenParts.h"
 
 namespace platform {
 class Image;
 }
 
-class EnemyStatBar : public platform::Component {
+class EnemyStatBar : public IEnemyStatBar {
   public:
     static constexpr float kDelaySeconds = 2.0f;  // game seconds from a hit to the drain
 
-    platform::Ref<platform::Image> healthImage;
+    // healthImage: IEnemyStatBar.
     platform::Ref<platform::Image> healthDelayImage;
     bool delayFinished = false;
 

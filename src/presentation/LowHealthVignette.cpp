@@ -6,8 +6,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Vignette.h"
-#include "player/Data.h"
 #include "shell/EventChannels.h"
+#include "shell/FighterHealth.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ void LowHealthVignette::OnFrame() {
     }
 }
 
-void LowHealthVignette::LowHealthCameraEffect(Data& data) {
+void LowHealthVignette::LowHealthCameraEffect(FighterHealth& data) {
     if (data.object().tag != "Player") return;
     intensity = data.currentHealth < data.maxHealth / 5.0f ? kLowHealthIntensity : 0.0f;
     rounded = false;

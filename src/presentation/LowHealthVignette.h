@@ -15,7 +15,7 @@ class Object;
 class Vignette;
 }  // namespace platform
 
-class Data;
+class FighterHealth;
 class DataEvent;
 
 class LowHealthVignette : public platform::Component {
@@ -33,7 +33,7 @@ class LowHealthVignette : public platform::Component {
     DataEvent* dataEvent = nullptr;
 
     // Health-channel callback: only the player's record counts.
-    void LowHealthCameraEffect(Data& data);
+    void LowHealthCameraEffect(FighterHealth& data);
     void BattleWinEffect();
     platform::Routine FadeVignette(float duration, float startIntensity);
 

@@ -11,12 +11,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
+#include "shell/BattleScreenParts.h"
 
 namespace platform {
 class Image;
 }
 
-class PlayerStatBar : public platform::Component {
+class PlayerStatBar : public IPlayerStatBar {
   public:
     platform::Ref<platform::Image> healthImage;
     platform::Ref<platform::Image> healthDelayImage;  // authored with the bar; nothing drives it
@@ -30,7 +31,7 @@ class PlayerStatBar : public platform::Component {
     platform::SceneEvent<bool> drinkEmpty;
 
     // The player's currentHealth / maxHealth.
-    void OnHealthChange(float percentage);
+    void OnHealthChange(float percentage) override;
     void DrinkVolumeChange();
 
   protected:

@@ -5,12 +5,13 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "shell/BattleScreenParts.h"
 
 namespace platform {
 class Object;
 }
 
-class MobileUIController : public platform::Component {
+class MobileUIController : public IMobileUIController {
   public:
     platform::Ref<platform::Object> operate_Btn;
     platform::Ref<platform::Object> mobileSkill_Btn;
@@ -18,5 +19,5 @@ class MobileUIController : public platform::Component {
     platform::Ref<platform::Object> mobile_setting;
     platform::Ref<platform::Object> mobile_fashu_Btn;
 
-    void InMobile(bool isMobile);
+    void InMobile(bool isMobile) override;
 };

@@ -8,7 +8,7 @@
 #include "shell/GameSceneEvent.h"
 #include "shell/ListenerList.h"
 
-class Data;
+class FighterHealth;
 namespace platform {
 class AudioClip;
 }
@@ -39,9 +39,9 @@ class BoolEventSO {
 // Carries the combat-stats record whose health changed.
 class DataEvent {
   public:
-    ListenerList<Data&> onEventRaised;
+    ListenerList<FighterHealth&> onEventRaised;
 
-    void OnHealthChange(Data& data) { onEventRaised.Invoke(data); }
+    void OnHealthChange(FighterHealth& data) { onEventRaised.Invoke(data); }
 };
 
 // To fade in is to cover the screen (with opaque black), to fade out is to uncover it.

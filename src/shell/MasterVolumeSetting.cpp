@@ -1,9 +1,9 @@
 #include "shell/MasterVolumeSetting.h"
 
-#include "audio/VolumeMapping.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/Slider.h"
 #include "shell/EventChannels.h"
+#include "shell/VolumeMapping.h"
 
 void InitializeMasterVolume(platform::Slider& slider, FloatEventSO* syncVolumeEvent) {
     platform::SettingsStore& store = platform::SettingsStore::Instance();

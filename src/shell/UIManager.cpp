@@ -4,16 +4,13 @@
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/input/Keyboard.h"
-#include "platform/input/PlayerInputControl.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
-#include "player/Data.h"
-#include "presentation/EnemyStatBar.h"
-#include "presentation/PlayerStatBar.h"
-#include "queue/MobileUIController.h"
 #include "shell/EventChannels.h"
+#include "shell/FighterHealth.h"
 #include "shell/GlobalTimeScale.h"
 #include "shell/MasterVolumeSetting.h"
+#include "shell/PlayerInputControl.h"
 
 using platform::Object;
 using platform::Time;
@@ -49,7 +46,7 @@ void UIManager::OnCreate() {
     onComputer = keyboardLayout;
     onMobilePhone = !keyboardLayout;
     Time::targetFrameRate = kTargetFrameRate;
-    if (MobileUIController* mobile = mobileUIController.Get()) mobile->InMobile(onMobilePhone);
+    if (IMobileUIController* mobile = mobileUIController.Get()) mobile->InMobile(onMobilePhone);
 }
 
 void UIManager::OnEnable() {
@@ -118,14 +115,14 @@ void UIManager::OnSyncVolumeEvent(float amount) {
     if (platform::Slider* slider = volumeSlider.Get()) SyncMasterVolume(*slider, amount);
 }
 
-void UIManager::OnPlayerHealthEvent(Data& data) {
+void UIManager::OnPlayerHealthEvent(FighterHealth& data) {
     if (data.object().tag != "Player") return;
-    if (PlayerStatBar* bar = playerStatBar.Get()) bar->OnHealthChange(data.currentHealth / data.maxHealth);
+    if (IPlayerStatBar* bar = playerStatBar.Get()) bar->OnHealthChange(data.currentHealth / data.maxHealth);
 }
 
-void UIManager::OnEnemyHealthEvent(Data& data) {
+void UIManager::OnEnemyHealthEvent(FighterHealth& data) {
     if (data.object().tag != "Enemy") return;
-    EnemyStatBar* bar = enemyStatBar.Get();
+    IEnemyStatBar* bar = enemyStatBar.Get();
     if (bar == nullptr) return;
     if (platform::Image* health = bar->healthImage.Get())
         health->SetFillAmount(data.currentHealth / data.maxHealth);

@@ -14,6 +14,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
+#include "shell/BattleScreenParts.h"
 
 namespace platform {
 class Object;
@@ -22,12 +23,9 @@ class Slider;
 struct CallbackContext;
 }  // namespace platform
 
-class Data;
 class DataEvent;
-class EnemyStatBar;
+class FighterHealth;
 class FloatEventSO;
-class MobileUIController;
-class PlayerStatBar;
 class VoidEvent;
 
 class UIManager : public platform::Component {
@@ -39,12 +37,12 @@ class UIManager : public platform::Component {
     ~UIManager() override;
 
     std::unique_ptr<platform::PlayerInputControl> inputControl;  // this manager's own, made on creation
-    platform::Ref<PlayerStatBar> playerStatBar;
-    platform::Ref<EnemyStatBar> enemyStatBar;
+    platform::Ref<IPlayerStatBar> playerStatBar;
+    platform::Ref<IEnemyStatBar> enemyStatBar;
     platform::Ref<platform::Object> pausePanel;
     platform::Ref<platform::Object> guidePanel;
     platform::Ref<platform::Slider> volumeSlider;
-    platform::Ref<MobileUIController> mobileUIController;
+    platform::Ref<IMobileUIController> mobileUIController;
     platform::Ref<platform::Object> spawnerMobile;      // the touch layout's skill-ball queue
     platform::Ref<platform::Object> spawnerWin;         // the keyboard layout's skill-ball queue
     platform::Ref<platform::Object> skillNumOnWindows;  // slot numbers of the keyboard layout
@@ -69,8 +67,8 @@ class UIManager : public platform::Component {
     void InitializeVolumeSettings();
     // Channel callbacks.
     void OnSyncVolumeEvent(float amount);
-    void OnPlayerHealthEvent(Data& data);
-    void OnEnemyHealthEvent(Data& data);
+    void OnPlayerHealthEvent(FighterHealth& data);
+    void OnEnemyHealthEvent(FighterHealth& data);
 
   protected:
     void OnCreate() override;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/ui/Text.h"
+#include "shell/CombatRecord.h"
 #include "shell/CountManager.h"
-#include "ui/CombatRecord.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 #include "player/TimeManager.h"
-#include "ui/Boss.h"
-#include "ui/CombatRecord.h"
-#include "ui/Difficulty.h"
+#include "shell/Boss.h"
+#include "shell/CombatRecord.h"
+#include "shell/Difficulty.h"
 
 namespace {
 

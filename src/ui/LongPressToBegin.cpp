@@ -9,7 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/CombatRecord.h"
+#include "shell/CombatRecord.h"
 
 namespace {
 

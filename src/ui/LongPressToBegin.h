@@ -12,8 +12,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneEvent.h"
 #include "platform/ui/EventHandlers.h"
-#include "ui/Boss.h"
-#include "ui/Difficulty.h"
+#include "shell/Boss.h"
+#include "shell/Difficulty.h"
 
 namespace platform {
 class AudioSource;

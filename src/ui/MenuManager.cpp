@@ -3,7 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 #include "ui/BestRecord.h"
-#include "ui/CombatRecord.h"
+#include "shell/CombatRecord.h"
 #include "ui/LongPressToBegin.h"
 
 namespace {

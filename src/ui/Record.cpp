@@ -2,7 +2,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
-#include "ui/CombatRecord.h"
+#include "shell/CombatRecord.h"
 
 void Record::OnCreate() {
     record_background_anim = GetComponent<platform::Animator>();

@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "audio/AudioTestSupport.h"
-#include "audio/VolumeMapping.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
+#include "shell/VolumeMapping.h"
 
 namespace {
 

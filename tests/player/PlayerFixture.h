@@ -23,7 +23,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/PlayerInputControl.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -42,6 +41,7 @@
 #include "queue/Spawner.h"
 #include "shell/CountManager.h"
 #include "shell/EventChannels.h"
+#include "shell/PlayerInputControl.h"
 #include "support/TestPaths.h"
 #include "support/TestWorld.h"
 

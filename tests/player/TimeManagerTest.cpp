@@ -16,8 +16,8 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Text.h"
+#include "shell/CombatRecord.h"
 #include "support/TestWorld.h"
-#include "ui/CombatRecord.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "queue/PlayerMobileController.h"
+#include "player/PlayerMobileController.h"
 
 #include <gtest/gtest.h>
 

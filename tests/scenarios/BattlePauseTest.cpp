@@ -24,18 +24,18 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/PlayerInputControl.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "player/Character.h"
 #include "player/Data.h"
 #include "player/TimeManager.h"
+#include "shell/Boss.h"
 #include "shell/Channels.h"
+#include "shell/CombatRecord.h"
 #include "shell/EventChannels.h"
 #include "shell/GlobalTimeScale.h"
+#include "shell/PlayerInputControl.h"
 #include "shell/UIManager.h"
 #include "support/TestWorld.h"
-#include "ui/Boss.h"
-#include "ui/CombatRecord.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/PlayerInputControl.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "player/Data.h"
@@ -20,6 +19,7 @@
 #include "presentation/PlayerStatBar.h"
 #include "queue/MobileUIController.h"
 #include "shell/Channels.h"
+#include "shell/PlayerInputControl.h"
 #include "support/TestWorld.h"
 
 namespace {

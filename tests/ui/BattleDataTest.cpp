@@ -4,9 +4,9 @@
 
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
+#include "shell/CombatRecord.h"
 #include "shell/CountManager.h"
 #include "support/TestWorld.h"
-#include "ui/CombatRecord.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/TestWorld.h"
-#include "ui/CombatRecord.h"
+#include "shell/CombatRecord.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/animation/ControllerLoader.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
+#include "shell/CombatRecord.h"
 #include "support/TestWorld.h"
-#include "ui/CombatRecord.h"
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include "shell/GameSceneEvent.h"
 #include "shell/MasterUIManager.h"
 #include "shell/Teleport.h"
-#include "ui/CombatRecord.h"
+#include "shell/CombatRecord.h"
 #include "ui/LongPressToBegin.h"
 #include "ui/Menu.h"
 #include "ui/MenuManager.h"

@@ -17,10 +17,10 @@
 #include "queue/SliderTouchArea.h"
 #include "shell/Channels.h"
 #include "shell/EventChannels.h"
-#include "ui/BestTimeKey.h"
-#include "ui/Boss.h"
+#include "shell/BestTimeKey.h"
+#include "shell/Boss.h"
 #include "ui/ButtonHoverEffect.h"
-#include "ui/Difficulty.h"
+#include "shell/Difficulty.h"
 #include "ui/SettingTabs.h"
 
 namespace content {

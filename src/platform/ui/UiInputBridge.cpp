@@ -1,6 +1,7 @@
 #include "platform/ui/UiInputBridge.h"
 
-#include "platform/input/PlayerInputControl.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputActionAsset.h"
 #include "platform/ui/EventSystem.h"
 
 namespace platform {
@@ -8,21 +9,36 @@ namespace platform {
 UiInputBridge::UiInputBridge() = default;
 UiInputBridge::~UiInputBridge() = default;
 
-void UiInputBridge::OnEnable() {
-    if (!controls_) {
-        controls_ = std::make_unique<PlayerInputControl>();
-        auto ui = controls_->UI();
-        ui.Navigate().performed.Add(this, &UiInputBridge::OnNavigate);
-        ui.Navigate().canceled.Add(this, &UiInputBridge::OnNavigate);
-        ui.Submit().started.Add(this, &UiInputBridge::OnSubmit);
-        ui.Submit().canceled.Add(this, &UiInputBridge::OnSubmitRelease);
-        ui.Cancel().started.Add(this, &UiInputBridge::OnCancel);
+bool UiInputBridge::Connect() {
+    if (!actions) {
+        Log::Warning("UiInputBridge: no input definition was given; menus do not hear the UI actions");
+        return false;
     }
-    controls_->UI().Enable();
+    map_ = actions->FindActionMap("UI");
+    InputAction* navigate = map_ ? map_->FindAction("Navigate") : nullptr;
+    InputAction* submit = map_ ? map_->FindAction("Submit") : nullptr;
+    InputAction* cancel = map_ ? map_->FindAction("Cancel") : nullptr;
+    if (navigate == nullptr || submit == nullptr || cancel == nullptr) {
+        Log::Warning(
+            "UiInputBridge: the input definition has no \"UI\" map with Navigate, Submit and Cancel");
+        map_ = nullptr;
+        return false;
+    }
+    navigate->performed.Add(this, &UiInputBridge::OnNavigate);
+    navigate->canceled.Add(this, &UiInputBridge::OnNavigate);
+    submit->started.Add(this, &UiInputBridge::OnSubmit);
+    submit->canceled.Add(this, &UiInputBridge::OnSubmitRelease);
+    cancel->started.Add(this, &UiInputBridge::OnCancel);
+    return true;
+}
+
+void UiInputBridge::OnEnable() {
+    if (link_ == Link::NotTried) link_ = Connect() ? Link::Connected : Link::Idle;
+    if (link_ == Link::Connected) map_->Enable();
 }
 
 void UiInputBridge::OnDisable() {
-    if (controls_) controls_->UI().Disable();
+    if (link_ == Link::Connected) map_->Disable();
 }
 
 void UiInputBridge::OnNavigate(const CallbackContext& context) {

@@ -1,7 +1,9 @@
 #pragma once
-// Feeds the "UI" action map to the current event system: "Navigate" moves the selection, "Submit"
-// and "Cancel" press the selected control, and the release of "Submit" ends a hold on it. One lives beside
-// each EventSystem (the persistent scene has one), with its own instance of the input definition.
+// Feeds a "UI" action map to the current event system: "Navigate" moves the selection, "Submit"
+// and "Cancel" press the selected control, and the release of "Submit" ends a hold on it. One lives
+// beside each EventSystem (the persistent scene has one), with its own copy of the game's input
+// definition, handed over by the scene before the bridge is first enabled. Without a definition, or
+// one lacking the "UI" map or one of its three actions, the bridge says so once and stays idle.
 
 #include <memory>
 
@@ -9,7 +11,9 @@
 
 namespace platform {
 
-class PlayerInputControl;
+class InputAction;
+class InputActionMap;
+class InputActionAsset;
 struct CallbackContext;
 
 class UiInputBridge : public Component {
@@ -17,17 +21,23 @@ class UiInputBridge : public Component {
     UiInputBridge();
     ~UiInputBridge() override;
 
+    std::unique_ptr<InputActionAsset> actions;  // this bridge's own copy of the definition
+
   protected:
     void OnEnable() override;
     void OnDisable() override;
 
   private:
+    // Finds the map and its three actions and listens to them; false when something is missing.
+    bool Connect();
     void OnNavigate(const CallbackContext& context);
     void OnSubmit(const CallbackContext& context);
     void OnSubmitRelease(const CallbackContext& context);
     void OnCancel(const CallbackContext& context);
 
-    std::unique_ptr<PlayerInputControl> controls_;
+    enum class Link { NotTried, Connected, Idle };
+    Link link_ = Link::NotTried;
+    InputActionMap* map_ = nullptr;
 };
 
 }  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/input/PlayerInputControl.h"
+#include "shell/PlayerInputControl.h"
 
 #include <gmock/gmock.h>
 

@@ -5,7 +5,7 @@
 
 #include "platform/input/InputTestSupport.h"
 #include "platform/input/Keyboard.h"
-#include "platform/input/PlayerInputControl.h"
+#include "shell/PlayerInputControl.h"
 #include "support/TestWorld.h"
 
 namespace platform::testing {

@@ -1,9 +1,9 @@
-#include "platform/input/PlayerInputControl.h"
+#include "shell/PlayerInputControl.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/input/PlayerInputDefinition.h"
+#include "shell/PlayerInputDefinition.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/Boss.h"
+#include "shell/Boss.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/Difficulty.h"
+#include "shell/Difficulty.h"
 
 #include <gtest/gtest.h>
 

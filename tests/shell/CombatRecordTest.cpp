@@ -1,4 +1,4 @@
-#include "ui/CombatRecord.h"
+#include "shell/CombatRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/BestTimeKey.h"
+#include "shell/BestTimeKey.h"
 
 #include <cmath>
 #include <limits>

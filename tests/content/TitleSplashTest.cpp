@@ -1,9 +1,9 @@
-#include "platform/render/TitleSplash.h"
+#include "content/TitleSplash.h"
 
 #include <gtest/gtest.h>
 
-#include "RenderFixture.h"
 #include "platform/core/Object.h"
+#include "platform/render/RenderFixture.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
-#include "ui/CombatRecord.h"
+#include "shell/CombatRecord.h"
 
-#include "ui/Boss.h"
-#include "ui/Difficulty.h"
+#include "shell/Boss.h"
+#include "shell/Difficulty.h"
 
 void CombatRecord::SetDifficulty_xingzhe() {
     difficulty = DifficultyDisplayName(Difficulty::xingzhe);

@@ -1,4 +1,4 @@
-#include "platform/render/TitleSplash.h"
+#include "content/TitleSplash.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "platform/input/PlayerInputDefinition.h"
+#include "shell/PlayerInputDefinition.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/BestTimeKey.h"
+#include "shell/BestTimeKey.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/core/SettingsStore.h"
-#include "ui/Boss.h"
-#include "ui/Difficulty.h"
+#include "shell/Boss.h"
+#include "shell/Difficulty.h"
 
 namespace {
 
