@@ -1,4 +1,5 @@
 // The label of the chosen ball set: reloading from the store when it is enabled, then its name.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -43,8 +44,8 @@ class BeChosenDisplayTest : public platform::testing::WorldTest {
         return fresh.GetString("current_chosen_skill_prefab", "(none)");
     }
     std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
-                                ("qitian-bechosen-" + std::to_string(::getpid()) + "-" +
-                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                fmt::format("qitian-bechosen-{}-{}", ::getpid(),
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     platform::SettingsStore& store = platform::SettingsStore::Instance();
     ChosenBallPrefab asset;
     platform::Text* text = nullptr;
