@@ -44,6 +44,28 @@ Object& AnimatedScreen(Object& canvas, const std::string& name) {
     return screen;
 }
 
+// A boss card's beaten marks (◆ beaten, ◇ not yet, per difficulty), read each time the list is
+// shown: a win since the list was built shows when the player comes back to it.
+class BeatenMarks : public platform::Component {
+  public:
+    std::string_view bossName;
+    platform::Ref<platform::Text> text;
+
+  protected:
+    void OnEnable() override {
+        platform::Text* t = text.Get();
+        if (t == nullptr) return;
+        const auto& store = platform::SettingsStore::Instance();
+        std::string marks;
+        for (Difficulty d : kAllDifficulties) {
+            const bool beaten = ReadBestTime(store, bossName, DifficultyDisplayName(d)) <
+                                std::numeric_limits<float>::infinity();
+            marks += std::string(beaten ? "◆" : "◇") + std::string(DifficultyDisplayName(d)) + " ";
+        }
+        t->text = marks;
+    }
+};
+
 constexpr const char* kDifficultyLines[3] = {
     "初入江湖：首领出手缓，伤势轻",
     "渐入佳境：首领更凶，破绽更少",
@@ -79,7 +101,6 @@ BossList BuildBossList(Object& canvas) {
     }
     const float spacing = 480.0f;
     const float first = -spacing * 0.5f * static_cast<float>(fightable.size() - 1);
-    const auto& store = platform::SettingsStore::Instance();
     for (std::size_t i = 0; i < fightable.size(); ++i) {
         const BattleDefinition& battle = *fightable[i];
         const float x = first + spacing * static_cast<float>(i);
@@ -91,14 +112,10 @@ BossList BuildBossList(Object& canvas) {
         if (Object* label = card.object().FindChild("label")) label->SetActive(false);
         Write(Box(card.object(), "name", {0.5f, 1.0f}, {400, 70}, {0, -120}), std::string(battle.displayName),
               56.0f, kCream);
-        std::string marks;
-        for (Difficulty d : kAllDifficulties) {
-            const bool beaten = ReadBestTime(store, battle.displayName, DifficultyDisplayName(d)) <
-                                std::numeric_limits<float>::infinity();
-            marks += std::string(beaten ? "◆" : "◇") + std::string(DifficultyDisplayName(d)) + " ";
-        }
-        Write(Box(card.object(), "beaten", {0.5f, 1.0f}, {400, 50}, {0, -55}), marks, kSmallText,
-              kGoldBright);
+        Object& beaten = Box(card.object(), "beaten", {0.5f, 1.0f}, {400, 50}, {0, -55});
+        auto& marks = beaten.AddComponent<BeatenMarks>();
+        marks.bossName = battle.displayName;
+        marks.text = &Write(beaten, "", kSmallText, kGoldBright);
         list.cards.push_back({&battle, &card});
     }
     list.back = &LabelButton(panel, "back", "返回", {0.5f, 1.0f}, {0, -70}, {300, 80});

@@ -8,7 +8,10 @@
 #include "content/PanelCancel.h"
 #include "content/menu/BossPortrait.h"
 #include "content/menu/MenuPanels.h"
+#include "content/menu/MenuSounds.h"
 #include "content/menu/SettingsPanel.h"
+#include "content/sound/SoundKit.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -161,6 +164,27 @@ void BuildMenu() {
     });
     settings.close->onClick.AddListener(&master, &MasterUIManager::CloseSetting);
     settings.cancel->onCancel.AddListener(&master, &MasterUIManager::CloseSetting);
+
+    // The UI sounds: a choose tick under the pointer and a click on every button of the menu's
+    // screens and the settings panel, the hold sound on the difficulty buttons.
+    platform::AudioSource& uiLine = AddMenuSoundLine(manager);
+    for (platform::Button* b :
+         {title.start, title.settings, title.quit, bosses.back, difficulty.back, settings.close,
+          settings.clearRecords, settings.resetAll, settings.confirmYes, settings.confirmNo})
+        AddButtonSounds(*b, uiLine);
+    for (const BossCard& card : bosses.cards)
+        AddButtonSounds(*card.button, uiLine);
+    for (SettingLabel* tab : settings.tabs) {
+        if (auto* b = tab->GetComponent<platform::Button>()) AddButtonSounds(*b, uiLine);
+    }
+    for (LongPressToBegin* button : difficulty.buttons) {
+        if (auto* s = button->GetComponent<platform::Selectable>()) AddButtonSounds(*s, uiLine);
+        AddHoldSound(*button);
+        // A battle is on its way: the menu's theme fades as the screen goes dark.
+        button->LongPressCompleted.AddListener(&menuManager, [](int) { sound::FadeOutMusic(0.5f); });
+    }
+    // The menu's calm theme, on the persistent music line.
+    if (sound::SetMusicTheme(sound::MenuMusic())) channels::BGM.Get().RaisedEvent(nullptr);
 }
 
 }  // namespace
