@@ -31,6 +31,9 @@ using platform::Object;
 using platform::Vec2;
 using namespace hud;
 
+// The menu's full screens cover the title card behind them (its name must not show through).
+constexpr Color kScreenBody = Color::Hex(0x121110, 1.0f);
+
 // The slide-and-fade clips of the panels' entrances.
 constexpr const char* kEntranceAnimation = "menu_panels";
 
@@ -93,7 +96,7 @@ BossList BuildBossList(Object& canvas) {
     BossList list;
     Object& screen = AnimatedScreen(canvas, "RepeatBattle");
     list.panel = &screen;
-    Object& panel = Panel(screen, "panel", {0.5f, 0.5f}, {1640, 900});
+    Object& panel = Panel(screen, "panel", {0.5f, 0.5f}, {1640, 900}, {}, kScreenBody);
     Write(Box(panel, "title", {0.5f, 0.0f}, {900, 90}, {0, 80}), "选择首领", kTitleSize, kGoldBright);
     std::vector<const BattleDefinition*> fightable;
     for (const BattleDefinition& battle : Battles()) {
@@ -131,7 +134,21 @@ DifficultyPanel BuildDifficultyPanel(Object& canvas) {
     DifficultyPanel d;
     Object& screen = AnimatedScreen(canvas, "ChooseDifficulty");
     d.panel = &screen;
-    Object& panel = Panel(screen, "panel", {0.5f, 0.5f}, {1700, 920});
+    // The panel's body is laid around the picture's window, not over it: the picture is drawn in the
+    // world under the canvas and keeps its own colours.
+    Object& panel = Box(screen, "panel", {0.5f, 0.5f}, {1700, 920});
+    struct Strip {
+        Vec2 offset, size;
+    };
+    const Strip strips[] = {{{-810, 0}, {80, 920}},
+                            {{289, 0}, {1122, 920}},
+                            {{-520, -400}, {500, 120}},
+                            {{-520, 380}, {500, 160}}};
+    int n = 0;
+    for (const Strip& strip : strips)
+        Paint(Box(panel, "body" + std::to_string(n++), {0.5f, 0.5f}, strip.size, strip.offset), kScreenBody,
+              platform::ImageShape::Rectangle, true);
+    GoldEdge(panel);
     // The left: the picture's window (the world figure shows through) and the boss's name.
     Object& frame = Box(panel, "pictureFrame", {0.5f, 0.5f}, {500, 640}, {-520, -20});
     GoldEdge(frame, 0.0f, 3.0f, kGold);

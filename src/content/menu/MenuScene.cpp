@@ -1,5 +1,6 @@
 #include "content/menu/MenuScene.h"
 
+#include <array>
 #include <string>
 
 #include "audio/MasterAudioManager.h"
@@ -19,6 +20,7 @@
 #include "platform/render/CameraRig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -114,9 +116,18 @@ void BuildMenu() {
                                                       : &menuManager.guangZhi_picture;
         *slot = picture;
         const int index = card.battle->index;
-        card.button->onClick.AddListener(&menuManager, [&menuManager, &record, index] {
+        const std::array<LongPressToBegin*, 3> holds{difficulty.buttons[0], difficulty.buttons[1],
+                                                     difficulty.buttons[2]};
+        card.button->onClick.AddListener(&menuManager, [&menuManager, &record, index, holds] {
             record.Set_Bossname(index);
             menuManager.SetBoss(index);
+            // The focused difficulty showed its details as the panel opened, before this boss's
+            // best-time block was shown: once more, so that the block answers it.
+            const platform::EventSystem* events = platform::EventSystem::current();
+            for (LongPressToBegin* hold : holds) {
+                if (events != nullptr && events->currentSelectedGameObject() == &hold->object())
+                    hold->ShowButtonDetail();
+            }
         });
     }
     for (LongPressToBegin* button : difficulty.buttons) {

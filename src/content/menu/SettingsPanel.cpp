@@ -170,7 +170,7 @@ void ClearBestTimes() {
 
 SettingsPanel BuildSettingsPanel(Object& canvas) {
     SettingsPanel s;
-    Object& panel = Panel(canvas, "SettingPanel", {0.5f, 0.5f}, {1600, 940}, {}, Color::Hex(0x121110, 0.98f));
+    Object& panel = Panel(canvas, "SettingPanel", {0.5f, 0.5f}, {1600, 940}, {}, Color::Hex(0x121110, 1.0f));
     s.panel = &panel;
     Write(Box(panel, "title", {0.5f, 0.0f}, {800, 90}, {0, 70}), "设置", kTitleSize, kGoldBright);
     panel.AddComponent<ContentManager>();
