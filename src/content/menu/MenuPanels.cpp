@@ -96,7 +96,8 @@ BossList BuildBossList(Object& canvas) {
     BossList list;
     Object& screen = AnimatedScreen(canvas, "RepeatBattle");
     list.panel = &screen;
-    Object& panel = Panel(screen, "panel", {0.5f, 0.5f}, {1640, 900}, {}, kScreenBody);
+    // Translucent still: the pictures are drawn in the world under it and show through its cards.
+    Object& panel = Panel(screen, "panel", {0.5f, 0.5f}, {1640, 900});
     Write(Box(panel, "title", {0.5f, 0.0f}, {900, 90}, {0, 80}), "选择首领", kTitleSize, kGoldBright);
     std::vector<const BattleDefinition*> fightable;
     for (const BattleDefinition& battle : Battles()) {
