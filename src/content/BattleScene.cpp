@@ -288,6 +288,8 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
     end.OnVictory(&uiAudio, &UIAudio::PlayBattlewinAudio);
     if (Object* music = world.FindByName("AudioManager")) {
         if (auto* audioManager = music->GetComponent<AudioManager>()) {
+            // The music line takes this battle's theme; the countdown starts it.
+            sound::SetMusicTheme(sound::BattleMusic(battle.musicTheme));
             end.OnVictory(audioManager, &AudioManager::EnemyStopBGM);
             end.OnDefeat(audioManager, &AudioManager::PlayerStopBGM);
         }

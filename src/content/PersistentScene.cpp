@@ -1,3 +1,6 @@
+#include "audio/AudioManager.h"
+#include "audio/LineVolumes.h"
+#include "audio/WorldMixer.h"
 #include "content/BattleScene.h"
 #include "content/Battles.h"
 #include "content/Content.h"
@@ -6,6 +9,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossStateScripts.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scene.h"
 #include "platform/core/World.h"
@@ -63,7 +67,10 @@ void BuildPersistentScene(platform::Scene& /*scene*/) {
     // Set before the component is enabled, so that it listens from the start.
     world.CreateObject("CountManager").AddComponent<CountManager>().newGameEvent = &channels::newGame.Get();
     // The six sound lines and the music (each battle hands its theme through the music channel).
-    sound::AddAudioManager(world.CreateObject("AudioManager"), FindBattle(Boss::GuangZhi)->musicTheme);
+    AudioManager& audio =
+        sound::AddAudioManager(world.CreateObject("AudioManager"), FindBattle(Boss::GuangZhi)->musicTheme);
+    // The music and effects levels the player chose last time, heard from the first sound on.
+    if (platform::AudioMixer* mixer = WorldMixer(audio)) ApplyStoredLineVolumes(*mixer);
     Object& events = world.CreateObject("EventSystem");
     events.AddComponent<platform::EventSystem>();
     events.AddComponent<platform::UiInputBridge>().actions = platform::BuildPlayerInputControlAsset();

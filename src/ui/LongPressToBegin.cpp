@@ -1,5 +1,7 @@
 #include "ui/LongPressToBegin.h"
 
+#include "platform/ui/EventSystem.h"
+
 #include "bosses/DaSheng_ToughLevel.h"
 #include "bosses/GuangZhi_ToughLevel.h"
 #include "bosses/HXF_ToughLevel.h"
@@ -53,6 +55,14 @@ void SetLevel(Table* table, Difficulty d) {
 
 void LongPressToBegin::OnCreate() {
     longPressAudio = GetComponent<platform::AudioSource>();
+}
+
+void LongPressToBegin::OnEnable() {
+    const platform::EventSystem* events = platform::EventSystem::current();
+    if (events != nullptr && events->currentSelectedGameObject() == &object() && !longPressComplete) {
+        platform::BaseEventData data;
+        OnSelect(data);
+    }
 }
 
 void LongPressToBegin::OnDestroy() {

@@ -74,6 +74,9 @@ class LongPressToBegin : public platform::Component,
 
   protected:
     void OnCreate() override;
+    // Shown while already holding the focus (the panel gave it to this button as it opened, before
+    // the button was enabled to hear of it): that is its selection, and its details show.
+    void OnEnable() override;
     void OnFrame() override;
     void OnDestroy() override;
 

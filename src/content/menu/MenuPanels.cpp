@@ -31,6 +31,9 @@ using platform::Object;
 using platform::Vec2;
 using namespace hud;
 
+// The menu's full screens cover the title card behind them (its name must not show through).
+constexpr Color kScreenBody = Color::Hex(0x121110, 1.0f);
+
 // The slide-and-fade clips of the panels' entrances.
 constexpr const char* kEntranceAnimation = "menu_panels";
 
@@ -43,6 +46,28 @@ Object& AnimatedScreen(Object& canvas, const std::string& name) {
     if (loaded.controller) screen.AddComponent<platform::Animator>(loaded.controller);
     return screen;
 }
+
+// A boss card's beaten marks (◆ beaten, ◇ not yet, per difficulty), read each time the list is
+// shown: a win since the list was built shows when the player comes back to it.
+class BeatenMarks : public platform::Component {
+  public:
+    std::string_view bossName;
+    platform::Ref<platform::Text> text;
+
+  protected:
+    void OnEnable() override {
+        platform::Text* t = text.Get();
+        if (t == nullptr) return;
+        const auto& store = platform::SettingsStore::Instance();
+        std::string marks;
+        for (Difficulty d : kAllDifficulties) {
+            const bool beaten = ReadBestTime(store, bossName, DifficultyDisplayName(d)) <
+                                std::numeric_limits<float>::infinity();
+            marks += std::string(beaten ? "◆" : "◇") + std::string(DifficultyDisplayName(d)) + " ";
+        }
+        t->text = marks;
+    }
+};
 
 constexpr const char* kDifficultyLines[3] = {
     "初入江湖：首领出手缓，伤势轻",
@@ -71,6 +96,7 @@ BossList BuildBossList(Object& canvas) {
     BossList list;
     Object& screen = AnimatedScreen(canvas, "RepeatBattle");
     list.panel = &screen;
+    // Translucent still: the pictures are drawn in the world under it and show through its cards.
     Object& panel = Panel(screen, "panel", {0.5f, 0.5f}, {1640, 900});
     Write(Box(panel, "title", {0.5f, 0.0f}, {900, 90}, {0, 80}), "选择首领", kTitleSize, kGoldBright);
     std::vector<const BattleDefinition*> fightable;
@@ -79,7 +105,6 @@ BossList BuildBossList(Object& canvas) {
     }
     const float spacing = 480.0f;
     const float first = -spacing * 0.5f * static_cast<float>(fightable.size() - 1);
-    const auto& store = platform::SettingsStore::Instance();
     for (std::size_t i = 0; i < fightable.size(); ++i) {
         const BattleDefinition& battle = *fightable[i];
         const float x = first + spacing * static_cast<float>(i);
@@ -91,14 +116,10 @@ BossList BuildBossList(Object& canvas) {
         if (Object* label = card.object().FindChild("label")) label->SetActive(false);
         Write(Box(card.object(), "name", {0.5f, 1.0f}, {400, 70}, {0, -120}), std::string(battle.displayName),
               56.0f, kCream);
-        std::string marks;
-        for (Difficulty d : kAllDifficulties) {
-            const bool beaten = ReadBestTime(store, battle.displayName, DifficultyDisplayName(d)) <
-                                std::numeric_limits<float>::infinity();
-            marks += std::string(beaten ? "◆" : "◇") + std::string(DifficultyDisplayName(d)) + " ";
-        }
-        Write(Box(card.object(), "beaten", {0.5f, 1.0f}, {400, 50}, {0, -55}), marks, kSmallText,
-              kGoldBright);
+        Object& beaten = Box(card.object(), "beaten", {0.5f, 1.0f}, {400, 50}, {0, -55});
+        auto& marks = beaten.AddComponent<BeatenMarks>();
+        marks.bossName = battle.displayName;
+        marks.text = &Write(beaten, "", kSmallText, kGoldBright);
         list.cards.push_back({&battle, &card});
     }
     list.back = &LabelButton(panel, "back", "返回", {0.5f, 1.0f}, {0, -70}, {300, 80});
@@ -114,7 +135,21 @@ DifficultyPanel BuildDifficultyPanel(Object& canvas) {
     DifficultyPanel d;
     Object& screen = AnimatedScreen(canvas, "ChooseDifficulty");
     d.panel = &screen;
-    Object& panel = Panel(screen, "panel", {0.5f, 0.5f}, {1700, 920});
+    // The panel's body is laid around the picture's window, not over it: the picture is drawn in the
+    // world under the canvas and keeps its own colours.
+    Object& panel = Box(screen, "panel", {0.5f, 0.5f}, {1700, 920});
+    struct Strip {
+        Vec2 offset, size;
+    };
+    const Strip strips[] = {{{-810, 0}, {80, 920}},
+                            {{289, 0}, {1122, 920}},
+                            {{-520, -400}, {500, 120}},
+                            {{-520, 380}, {500, 160}}};
+    int n = 0;
+    for (const Strip& strip : strips)
+        Paint(Box(panel, "body" + std::to_string(n++), {0.5f, 0.5f}, strip.size, strip.offset), kScreenBody,
+              platform::ImageShape::Rectangle, true);
+    GoldEdge(panel);
     // The left: the picture's window (the world figure shows through) and the boss's name.
     Object& frame = Box(panel, "pictureFrame", {0.5f, 0.5f}, {500, 640}, {-520, -20});
     GoldEdge(frame, 0.0f, 3.0f, kGold);

@@ -1,5 +1,6 @@
 #include "content/menu/MenuScene.h"
 
+#include <array>
 #include <string>
 
 #include "audio/MasterAudioManager.h"
@@ -8,7 +9,10 @@
 #include "content/PanelCancel.h"
 #include "content/menu/BossPortrait.h"
 #include "content/menu/MenuPanels.h"
+#include "content/menu/MenuSounds.h"
 #include "content/menu/SettingsPanel.h"
+#include "content/sound/SoundKit.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -16,6 +20,7 @@
 #include "platform/render/CameraRig.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
@@ -111,9 +116,18 @@ void BuildMenu() {
                                                       : &menuManager.guangZhi_picture;
         *slot = picture;
         const int index = card.battle->index;
-        card.button->onClick.AddListener(&menuManager, [&menuManager, &record, index] {
+        const std::array<LongPressToBegin*, 3> holds{difficulty.buttons[0], difficulty.buttons[1],
+                                                     difficulty.buttons[2]};
+        card.button->onClick.AddListener(&menuManager, [&menuManager, &record, index, holds] {
             record.Set_Bossname(index);
             menuManager.SetBoss(index);
+            // The focused difficulty showed its details as the panel opened, before this boss's
+            // best-time block was shown: once more, so that the block answers it.
+            const platform::EventSystem* events = platform::EventSystem::current();
+            for (LongPressToBegin* hold : holds) {
+                if (events != nullptr && events->currentSelectedGameObject() == &hold->object())
+                    hold->ShowButtonDetail();
+            }
         });
     }
     for (LongPressToBegin* button : difficulty.buttons) {
@@ -161,6 +175,27 @@ void BuildMenu() {
     });
     settings.close->onClick.AddListener(&master, &MasterUIManager::CloseSetting);
     settings.cancel->onCancel.AddListener(&master, &MasterUIManager::CloseSetting);
+
+    // The UI sounds: a choose tick under the pointer and a click on every button of the menu's
+    // screens and the settings panel, the hold sound on the difficulty buttons.
+    platform::AudioSource& uiLine = AddMenuSoundLine(manager);
+    for (platform::Button* b :
+         {title.start, title.settings, title.quit, bosses.back, difficulty.back, settings.close,
+          settings.clearRecords, settings.resetAll, settings.confirmYes, settings.confirmNo})
+        AddButtonSounds(*b, uiLine);
+    for (const BossCard& card : bosses.cards)
+        AddButtonSounds(*card.button, uiLine);
+    for (SettingLabel* tab : settings.tabs) {
+        if (auto* b = tab->GetComponent<platform::Button>()) AddButtonSounds(*b, uiLine);
+    }
+    for (LongPressToBegin* button : difficulty.buttons) {
+        if (auto* s = button->GetComponent<platform::Selectable>()) AddButtonSounds(*s, uiLine);
+        AddHoldSound(*button);
+        // A battle is on its way: the menu's theme fades as the screen goes dark.
+        button->LongPressCompleted.AddListener(&menuManager, [](int) { sound::FadeOutMusic(0.5f); });
+    }
+    // The menu's calm theme, on the persistent music line.
+    if (sound::SetMusicTheme(sound::MenuMusic())) channels::BGM.Get().RaisedEvent(nullptr);
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "audio/LineVolumeSlider.h"
+#include "audio/WorldMixer.h"
 #include "content/HudStyle.h"
 #include "content/PanelCancel.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/core/Routine.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/DefaultSelection.h"
@@ -167,7 +170,7 @@ void ClearBestTimes() {
 
 SettingsPanel BuildSettingsPanel(Object& canvas) {
     SettingsPanel s;
-    Object& panel = Panel(canvas, "SettingPanel", {0.5f, 0.5f}, {1600, 940}, {}, Color::Hex(0x121110, 0.98f));
+    Object& panel = Panel(canvas, "SettingPanel", {0.5f, 0.5f}, {1600, 940}, {}, Color::Hex(0x121110, 1.0f));
     s.panel = &panel;
     Write(Box(panel, "title", {0.5f, 0.0f}, {800, 90}, {0, 70}), "设置", kTitleSize, kGoldBright);
     panel.AddComponent<ContentManager>();
@@ -196,6 +199,10 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     // 声音
     s.masterVolume = &VolumeSlider(*page[0], "masterVolume", "总音量", 40.0f);
     s.masterVolume->onValueChanged.AddListener([](float v) { channels::volume.Get().RaisedEvent(v); });
+    s.musicVolume = &VolumeSlider(*page[0], "musicVolume", "音乐", 200.0f);
+    s.musicVolume->object().AddComponent<LineVolumeSlider>().line = VolumeLine::Music;
+    s.effectsVolume = &VolumeSlider(*page[0], "effectsVolume", "音效", 360.0f);
+    s.effectsVolume->object().AddComponent<LineVolumeSlider>().line = VolumeLine::Effects;
     // 技能球 and 画面: their pages are filled by their own builders.
     s.ballSetTabBody = &Fill(*page[1], "ballSetTabBody");
     BuildBallSetTab(*s.ballSetTabBody);
@@ -213,6 +220,8 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     s.resetAll = &LabelButton(*page[4], "resetAll", "恢复全部默认", {0.5f, 1.0f}, {260, -80}, {440, 88});
 
     Confirmation confirm = BuildConfirmation(panel);
+    s.confirmYes = confirm.yes;
+    s.confirmNo = confirm.no;
     Object* box = confirm.box;
     platform::Text* question = confirm.question;
     // Which action the open question is about: 0 clear the best times, 1 every setting.
@@ -228,12 +237,15 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
         box->SetActive(true);
     });
     Object* recordsPage = page[4];
-    confirm.yes->onClick.AddListener(confirm.yes, [box, pending, recordsPage] {
+    platform::Button* yes = confirm.yes;
+    confirm.yes->onClick.AddListener(confirm.yes, [box, pending, recordsPage, yes] {
         if (*pending == 0) {
             ClearBestTimes();
         } else {
             TimeManager* timer = TimeManager::Instance();
             if (timer != nullptr) timer->ResetRecord();
+            // The music and effects levels are back at their defaults: heard so at once.
+            if (platform::AudioMixer* mixer = WorldMixer(*yes)) ApplyStoredLineVolumes(*mixer);
         }
         box->SetActive(false);
         // The table shows what is left.

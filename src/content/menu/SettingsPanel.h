@@ -20,11 +20,15 @@ struct SettingsPanel {
     SettingLabel* tabs[5] = {};  // 声音, 技能球, 操作, 画面, 记录
     platform::Button* firstTab = nullptr;
     platform::Slider* masterVolume = nullptr;
+    platform::Slider* musicVolume = nullptr;     // the music line's level
+    platform::Slider* effectsVolume = nullptr;   // every effect line's level (fighters, voices, UI)
     platform::Object* ballSetTabBody = nullptr;  // the four ball sets go here
     platform::Object* displayTabBody = nullptr;  // fullscreen and vsync go here
     platform::Object* layoutChoice = nullptr;    // the touch / keyboard layout choice, under the guide
     platform::Button* clearRecords = nullptr;    // 清除记录: the best times only, after a confirmation
     platform::Button* resetAll = nullptr;        // 恢复全部默认: every setting, after a confirmation
+    platform::Button* confirmYes = nullptr;      // the confirmation's 确定 and 取消
+    platform::Button* confirmNo = nullptr;
     platform::Button* close = nullptr;
     PanelCancel* cancel = nullptr;
 };

@@ -20,11 +20,13 @@ platform::AudioClip BossClip(const BossSoundSet& boss, std::string_view what) {
     return SoundClip(std::string(boss.voices) + "_" + std::string(what));
 }
 
-platform::AudioSource& AddLine(platform::Object& parent, const char* name) {
+platform::AudioSource& AddLine(platform::Object& parent, const char* name,
+                               platform::MixerGroup group = platform::MixerGroup::Effects) {
     platform::Object& child = parent.world().CreateObject(name);
     child.SetParent(&parent);
     platform::AudioSource& line = child.AddComponent<platform::AudioSource>();
     line.loop = false;
+    line.outputGroup = group;
     return line;
 }
 
@@ -32,6 +34,32 @@ platform::AudioSource& AddLine(platform::Object& parent, const char* name) {
 
 platform::AudioClip BattleMusic(std::string_view theme) {
     return SoundClip(theme);
+}
+
+platform::AudioClip MenuMusic() {
+    return SoundClip("menu_theme");
+}
+
+namespace {
+
+AudioManager* PersistentAudioManager() {
+    platform::Object* object = platform::World::Current().FindByName("AudioManager");
+    return object != nullptr ? object->GetComponent<AudioManager>() : nullptr;
+}
+
+}  // namespace
+
+bool SetMusicTheme(platform::AudioClip clip) {
+    AudioManager* manager = PersistentAudioManager();
+    platform::AudioSource* music = manager != nullptr ? manager->BGMSource.Get() : nullptr;
+    if (music == nullptr) return false;
+    music->clip = std::move(clip);
+    return true;
+}
+
+void FadeOutMusic(float seconds) {
+    if (AudioManager* manager = PersistentAudioManager())
+        manager->StartRoutine(manager->FadeOutMusic(seconds));
 }
 
 platform::AudioClip GetReadyClip() {
@@ -57,7 +85,7 @@ AudioManager& AddAudioManager(platform::Object& object, std::string_view theme) 
     m.volumeEvent = &channels::volume.Get();
     m.pauseEvent = &channels::pause.Get();
     m.syncVolumeEvent = &channels::syncVolume.Get();
-    platform::AudioSource& music = AddLine(object, "BGM");
+    platform::AudioSource& music = AddLine(object, "BGM", platform::MixerGroup::Music);
     // The music loop starts the theme over itself; the line never loops on its own.
     music.clip = BattleMusic(theme);
     music.volume = AudioManager::kMusicFullVolume;

@@ -41,6 +41,13 @@ inline constexpr BossSoundSet kDaShengSounds{"dasheng", "wood_on_stone_", "stone
 
 // The battle music of that name ("battle_theme_guangzhi").
 platform::AudioClip BattleMusic(std::string_view theme);
+// The menus' calm theme.
+platform::AudioClip MenuMusic();
+// The music line of the persistent audio manager (the world's "AudioManager" object) now holds
+// `clip`; the next raise of the music channel plays it. False when the world has no such manager.
+bool SetMusicTheme(platform::AudioClip clip);
+// The music fades out over `seconds` of real time and stops (a scene is being left).
+void FadeOutMusic(float seconds);
 // The countdown's get-ready cue, the defeat gong, the victory jingle.
 platform::AudioClip GetReadyClip();
 platform::AudioClip DefeatClip();

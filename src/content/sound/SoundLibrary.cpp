@@ -26,6 +26,7 @@ const std::vector<SoundRecipe>& AllSoundRecipes() {
         AddTigerRecipes(out);
         AddUiRecipes(out);
         AddMusicRecipes(out);
+        AddMenuMusicRecipes(out);
         return out;
     }();
     return recipes;

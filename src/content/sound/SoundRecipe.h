@@ -43,5 +43,6 @@ void AddBossEffectRecipes(std::vector<SoundRecipe>& out);
 void AddTigerRecipes(std::vector<SoundRecipe>& out);
 void AddUiRecipes(std::vector<SoundRecipe>& out);
 void AddMusicRecipes(std::vector<SoundRecipe>& out);
+void AddMenuMusicRecipes(std::vector<SoundRecipe>& out);
 
 }  // namespace content::sound

@@ -109,6 +109,35 @@ Signal ConfirmClick(float seconds) {
     return block;
 }
 
+// The pointer comes onto a menu button: one soft, high pluck on zhi, short enough to run over.
+Signal ChooseTick(float seconds) {
+    Rng rng(1004);
+    Signal note =
+        Pluck({.hz = PentatonicHz(62.0f, 8), .decaySeconds = 0.18f, .brightness = 0.45f}, seconds, rng);
+    FadeOut(note, 0.03f);
+    Normalize(note, 0.5f);
+    return note;
+}
+
+// A difficulty held down: a shimmer rising over the 1.1 s of the hold, a frame-drum pulse under
+// it that quickens, and a soft gong as it completes. Released early, the line stops it.
+Signal HoldRise(float seconds) {
+    Rng rng(1005);
+    Signal out = Shimmer(1.15f, 220.0f, 880.0f, rng);
+    ApplyBreakpoints(out, {{0.0f, 0.35f}, {1.1f, 1.0f}, {1.15f, 0.6f}});
+    const Signal pulse = Drum(90.0f, rng);
+    float at = 0.0f;
+    for (float gap = 0.32f; at < 1.05f; gap *= 0.78f) {
+        MixInto(out, pulse, at, 0.35f);
+        at += gap;
+    }
+    MixInto(out, Gong(seconds - 1.1f, 147.0f, rng), 1.1f, 0.6f);
+    Resize(out, seconds);
+    Limit(out, 0.9f);
+    Normalize(out, 0.8f);
+    return out;
+}
+
 }  // namespace
 
 void AddUiRecipes(std::vector<SoundRecipe>& out) {
@@ -116,6 +145,8 @@ void AddUiRecipes(std::vector<SoundRecipe>& out) {
     out.push_back({"battle_defeat_gong", 4.5f, [](float s) { return Mono(DefeatGong(s)); }});
     out.push_back({"battle_victory_jingle", 3.6f, [](float s) { return Mono(VictoryJingle(s)); }});
     out.push_back({"ui_confirm", 0.18f, [](float s) { return Mono(ConfirmClick(s)); }});
+    out.push_back({"ui_choose", 0.2f, [](float s) { return Mono(ChooseTick(s)); }});
+    out.push_back({"ui_hold", 2.4f, [](float s) { return Mono(HoldRise(s)); }});
 }
 
 }  // namespace content::sound

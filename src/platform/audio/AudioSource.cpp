@@ -51,7 +51,8 @@ void AudioSource::Play() {
             voices.Stop(voice_);
             return true;
         }
-        voice_ = voices.Start(clip, {.volume = sentVolume_, .loop = loop, .owner = line_}, voice_);
+        voice_ = voices.Start(
+            clip, {.volume = sentVolume_, .loop = loop, .owner = line_, .group = outputGroup}, voice_);
         return voice_.valid();
     });
     if (!started) audio->NoteDroppedSound(clip.name());
@@ -67,7 +68,9 @@ void AudioSource::PlayOneShot(const AudioClip& other, float volumeScale) {
     sentVolume_ = LineVolume(volume);
     const float scale = std::isnan(volumeScale) ? 0.0f : std::max(0.0f, volumeScale);
     const VoiceHandle shot = audio->WithVoices([&](VoiceMixer& voices) {
-        return voices.Start(other, {.scale = scale, .volume = sentVolume_, .oneShot = true, .owner = line_});
+        return voices.Start(
+            other,
+            {.scale = scale, .volume = sentVolume_, .oneShot = true, .owner = line_, .group = outputGroup});
     });
     if (!shot.valid()) audio->NoteDroppedSound(other.name());
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/VoiceMixer.h"
 #include "platform/core/Component.h"
 
@@ -27,6 +28,9 @@ class AudioSource : public Component {
     AudioClip clip;
     float volume = 1.0f;
     bool loop = false;
+    // The mixer group the line sounds through (the music or the effects level); read when a clip
+    // or one-shot starts.
+    MixerGroup outputGroup = MixerGroup::Master;
 
     // Plays `clip` from the start; with no clip the line falls silent.
     void Play();

@@ -33,7 +33,7 @@ AudioSystem::~AudioSystem() {
 void AudioSystem::RenderOnAudioThread(void* self, float* stereo, std::size_t frames) {
     auto* audio = static_cast<AudioSystem*>(self);
     std::lock_guard<std::mutex> lock(audio->mutex_);
-    audio->voices_.Render(stereo, frames, audio->mixer_.masterGain());
+    audio->voices_.Render(stereo, frames, audio->mixer_.masterGain(), audio->mixer_.groupGains());
 }
 
 void AudioSystem::OnEndOfFrame() {

@@ -40,8 +40,10 @@ VoiceHandle VoiceMixer::Start(const AudioClip& clip, const VoiceStart& start, Vo
     v->frames = static_cast<std::int64_t>(clip.samples());
     v->scale = start.scale;
     v->volume = start.volume;
-    v->appliedGain = start.scale * start.volume;
+    // The group's level as last mixed, so a new voice does not glide in from another gain.
+    v->appliedGain = start.scale * start.volume * lastGroupGains_[static_cast<std::size_t>(start.group)];
     v->owner = start.owner;
+    v->group = start.group;
     v->generation++;
     v->serial = ++serial_;
     v->active = true;
@@ -102,11 +104,11 @@ bool VoiceMixer::OwnerSounding(std::uint32_t owner) const {
                        [owner](const Voice& v) { return v.active && !v.paused && v.owner == owner; });
 }
 
-void VoiceMixer::MixVoice(Voice& v, float* stereo, std::size_t frames) {
+void VoiceMixer::MixVoice(Voice& v, float* stereo, std::size_t frames, float groupGain) {
     const float* samples = v.clip->samples.data();
     const std::int64_t right = v.clip->channels == 2 ? 1 : 0;
     const std::int64_t stride = v.clip->channels;
-    const float target = v.scale * v.volume;
+    const float target = v.scale * v.volume * groupGain;
     const float step = (target - v.appliedGain) / static_cast<float>(frames);
     float gain = v.appliedGain;
     for (std::size_t i = 0; i < frames; ++i) {
@@ -130,11 +132,14 @@ void VoiceMixer::MixVoice(Voice& v, float* stereo, std::size_t frames) {
     }
 }
 
-void VoiceMixer::Render(float* stereo, std::size_t frames, float masterGain) {
+void VoiceMixer::Render(float* stereo, std::size_t frames, float masterGain, const GroupGains& groupGains) {
     std::fill(stereo, stereo + 2 * frames, 0.0f);
+    lastGroupGains_ = groupGains;
     if (frames == 0) return;
-    for (Voice& v : voices_)
-        if (v.active && !v.paused && v.frames > 0) MixVoice(v, stereo, frames);
+    for (Voice& v : voices_) {
+        if (v.active && !v.paused && v.frames > 0)
+            MixVoice(v, stereo, frames, groupGains[static_cast<std::size_t>(v.group)]);
+    }
     for (std::size_t i = 0; i < 2 * frames; ++i)
         stereo[i] = std::clamp(stereo[i] * masterGain, -1.0f, 1.0f);
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioMixer.h"
 
 namespace platform {
 
@@ -34,6 +35,8 @@ struct VoiceStart {
     bool loop = false;
     bool oneShot = false;
     std::uint32_t owner = 0;
+    // The mixer group the voice sounds through; its level scales the voice at every mix.
+    MixerGroup group = MixerGroup::Master;
 };
 
 class VoiceMixer {
@@ -65,9 +68,11 @@ class VoiceMixer {
     // Any voice of the owner active and not paused.
     bool OwnerSounding(std::uint32_t owner) const;
 
-    // Mixes `frames` stereo frames into `stereo` (overwritten), scaled by `masterGain` and kept in
-    // [-1, 1]. Gain changes glide over the block instead of stepping, so fades do not crackle.
-    void Render(float* stereo, std::size_t frames, float masterGain);
+    // Mixes `frames` stereo frames into `stereo` (overwritten): each voice at its gain times its
+    // group's, the sum scaled by `masterGain` and kept in [-1, 1]. Gain changes glide over the
+    // block instead of stepping, so fades and level moves do not crackle.
+    void Render(float* stereo, std::size_t frames, float masterGain,
+                const GroupGains& groupGains = kUnityGroupGains);
     // Moves every playing voice on by `frames` without producing sound: the silent output.
     void Advance(std::int64_t frames);
 
@@ -84,6 +89,7 @@ class VoiceMixer {
         float volume = 1.0f;
         float appliedGain = 1.0f;
         std::uint32_t owner = 0;
+        MixerGroup group = MixerGroup::Master;
         std::uint32_t generation = 0;
         std::uint64_t serial = 0;  // start order, for taking over the oldest one-shot
         bool active = false;
@@ -95,9 +101,10 @@ class VoiceMixer {
     Voice* Find(VoiceHandle handle);
     const Voice* Find(VoiceHandle handle) const;
     Voice* FreeVoice();
-    void MixVoice(Voice& voice, float* stereo, std::size_t frames);
+    void MixVoice(Voice& voice, float* stereo, std::size_t frames, float groupGain);
 
     std::vector<Voice> voices_;
+    GroupGains lastGroupGains_ = kUnityGroupGains;
     std::uint64_t serial_ = 0;
 };
 

@@ -49,6 +49,28 @@ TEST_F(VoiceMixerTest, MasterGainScalesTheMixAndTheOutputIsClipped) {
     }
 }
 
+TEST_F(VoiceMixerTest, AGroupsGainScalesOnlyTheVoicesOfThatGroup) {
+    // Music at -20 dB (0.1), effects at +6 dB (about 2), a voice of no group, all under the master.
+    const GroupGains groups{1.0f, 0.1f, 2.0f};
+    voices.Start(Constant(0.5f, 200), {.owner = 1, .group = MixerGroup::Music});
+    voices.Start(Constant(0.1f, 200), {.owner = 2, .group = MixerGroup::Effects});
+    voices.Start(Constant(0.01f, 200), {.owner = 3});
+    voices.Render(out.data(), 16, 0.5f, groups);  // the first block glides to the group levels
+    voices.Render(out.data(), 8, 0.5f, groups);
+    EXPECT_NEAR(out[4], 0.5f * (0.5f * 0.1f + 0.1f * 2.0f + 0.01f), 1e-6f);
+    // The level moves: the next blocks glide to it and hold it.
+    const GroupGains quieter{1.0f, 0.0f, 1.0f};
+    voices.Render(out.data(), 16, 1.0f, quieter);
+    voices.Render(out.data(), 8, 1.0f, quieter);
+    EXPECT_NEAR(out[4], 0.1f + 0.01f, 1e-6f);
+    // A voice started while the group is at its level starts there, without a glide from unity.
+    VoiceMixer fresh(2);
+    fresh.Render(out.data(), 4, 1.0f, groups);
+    fresh.Start(Constant(0.5f, 100), {.owner = 1, .group = MixerGroup::Music});
+    fresh.Render(out.data(), 4, 1.0f, groups);
+    EXPECT_NEAR(out[0], 0.05f, 1e-6f);
+}
+
 TEST_F(VoiceMixerTest, AVoiceEndsAtItsLengthAndLoopingOnesWrap) {
     const VoiceHandle once = voices.Start(Constant(0.5f, 10), {.owner = 1});
     const VoiceHandle looped = voices.Start(Constant(0.25f, 10), {.loop = true, .owner = 2});
