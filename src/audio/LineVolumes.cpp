@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "audio/VolumeMapping.h"
+#include "shell/VolumeMapping.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/SettingsStore.h"
 
