@@ -73,9 +73,9 @@ void BuildPersistentScene(platform::Scene& /*scene*/) {
     if (platform::AudioMixer* mixer = WorldMixer(audio)) ApplyStoredLineVolumes(*mixer);
     Object& events = world.CreateObject("EventSystem");
     events.AddComponent<platform::EventSystem>();
-    events.AddComponent<platform::UiInputBridge>().actions = platform::BuildPlayerInputControlAsset();
+    events.AddComponent<platform::UiInputBridge>().actions = BuildPlayerInputControlAsset();
     // The game's name greets the player on the first frame; the menu is drawn over it.
-    world.CreateObject("TitleSplash").AddComponent<platform::TitleSplash>(QITIAN_VERSION);
+    world.CreateObject("TitleSplash").AddComponent<TitleSplash>(QITIAN_VERSION);
 }
 
 void BuildStartupScene(platform::Scene& /*scene*/) {

@@ -6,7 +6,9 @@
 
 #include "platform/render/TextCache.h"
 
-namespace platform {
+namespace content {
+
+using namespace platform;
 
 namespace {
 
@@ -110,4 +112,4 @@ void TitleSplash::Draw(DrawContext& ctx, const DrawPass& pass) {
     }
 }
 
-}  // namespace platform
+}  // namespace content

@@ -1,5 +1,5 @@
 #pragma once
-// The title card the persistent scene shows until there is content to show: "齐天 Qitian" and the
+// The title card the persistent scene shows under the menu: "齐天 Qitian" and the
 // version, in ink on rice paper, over washes of distant ridges and mist and a vermilion sun. Drawn
 // in screen space, filling any frame, behind everything else.
 
@@ -7,9 +7,9 @@
 
 #include "platform/render/Renderer.h"
 
-namespace platform {
+namespace content {
 
-class TitleSplash : public Renderer {
+class TitleSplash : public platform::Renderer {
   public:
     static constexpr const char* kTitle = "齐天 Qitian";
 
@@ -22,15 +22,15 @@ class TitleSplash : public Renderer {
     const std::string& versionLine() const { return versionLine_; }
 
   protected:
-    void Draw(DrawContext& ctx, const DrawPass& pass) override;
+    void Draw(platform::DrawContext& ctx, const platform::DrawPass& pass) override;
     bool TakesEffects() const override { return false; }
 
   private:
-    void DrawRidge(DrawContext& ctx, const DrawPass& pass, float baseY, float height, float phase,
-                   Color ink) const;
+    void DrawRidge(platform::DrawContext& ctx, const platform::DrawPass& pass, float baseY, float height,
+                   float phase, platform::Color ink) const;
 
     std::string version_;
     std::string versionLine_;
 };
 
-}  // namespace platform
+}  // namespace content

@@ -17,7 +17,7 @@ Character::Character() = default;
 Character::~Character() = default;
 
 void Character::OnCreate() {
-    inputControl = std::make_unique<platform::PlayerInputControl>();
+    inputControl = std::make_unique<PlayerInputControl>();
     WireInput();
     playerDamageMultiplier = GetComponent<PlayerDamageMultiplier>();
     forceManager = GetComponent<ForceManager>();

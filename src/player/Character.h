@@ -32,11 +32,11 @@ namespace platform {
 class Body;
 class BoxCollider;
 class Object;
-class PlayerInputControl;
 class Transform;
 struct CallbackContext;
 }  // namespace platform
 
+class PlayerInputControl;
 class BoolEventSO;
 class Data;
 class FashuSkill;
@@ -79,7 +79,7 @@ class Character : public ICharacter, public SkillQueueUser {
     ~Character() override;
 
     // ---- Fields ----------------------------------------------------------------------------
-    std::unique_ptr<platform::PlayerInputControl> inputControl;
+    std::unique_ptr<PlayerInputControl> inputControl;
     platform::Vec2 inputDirection{};
     platform::Vec2 mobileDirection{};
     platform::Ref<platform::Body> rb;

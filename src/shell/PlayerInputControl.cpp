@@ -5,7 +5,8 @@
 
 #include "shell/PlayerInputDefinition.h"
 
-namespace platform {
+using namespace platform;
+
 namespace {
 
 constexpr std::array<std::string_view, PlayerInputControl::kPlayerInputActionCount> kPlayerInputNames{
@@ -150,5 +151,3 @@ const InputControlScheme& PlayerInputControl::JoystickScheme() {
 const InputControlScheme& PlayerInputControl::XRScheme() {
     return Scheme(m_XRSchemeIndex, "XR");
 }
-
-}  // namespace platform

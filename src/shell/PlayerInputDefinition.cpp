@@ -1,6 +1,7 @@
 #include "shell/PlayerInputDefinition.h"
 
-namespace platform {
+using namespace platform;
+
 namespace {
 
 constexpr const char* kKeyboardMouse = "Keyboard&Mouse";
@@ -149,5 +150,3 @@ std::unique_ptr<InputActionAsset> BuildPlayerInputControlAsset() {
     AddUIMap(*asset);
     return asset;
 }
-
-}  // namespace platform

@@ -6,8 +6,4 @@
 
 #include "platform/input/InputActionAsset.h"
 
-namespace platform {
-
-std::unique_ptr<InputActionAsset> BuildPlayerInputControlAsset();
-
-}  // namespace platform
+std::unique_ptr<platform::InputActionAsset> BuildPlayerInputControlAsset();

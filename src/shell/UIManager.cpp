@@ -34,7 +34,7 @@ UIManager::UIManager() = default;
 UIManager::~UIManager() = default;
 
 void UIManager::OnCreate() {
-    inputControl = std::make_unique<platform::PlayerInputControl>();
+    inputControl = std::make_unique<PlayerInputControl>();
     inputControl->PlayerInput().Esc().started.Add(this, &UIManager::Pause);
 
     // The touch layout unless the keyboard one was chosen: one queue row on screen, and the touch

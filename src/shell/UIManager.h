@@ -18,11 +18,11 @@
 
 namespace platform {
 class Object;
-class PlayerInputControl;
 class Slider;
 struct CallbackContext;
 }  // namespace platform
 
+class PlayerInputControl;
 class DataEvent;
 class FighterHealth;
 class FloatEventSO;
@@ -36,7 +36,7 @@ class UIManager : public platform::Component {
     UIManager();
     ~UIManager() override;
 
-    std::unique_ptr<platform::PlayerInputControl> inputControl;  // this manager's own, made on creation
+    std::unique_ptr<PlayerInputControl> inputControl;  // this manager's own, made on creation
     platform::Ref<IPlayerStatBar> playerStatBar;
     platform::Ref<IEnemyStatBar> enemyStatBar;
     platform::Ref<platform::Object> pausePanel;

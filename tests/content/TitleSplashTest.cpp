@@ -8,6 +8,8 @@
 namespace platform {
 namespace {
 
+using content::TitleSplash;
+
 using testing::Brightness;
 
 class TitleSplashTest : public testing::WorldTest {
