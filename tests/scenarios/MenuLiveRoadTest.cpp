@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Text.h"
 #include "queue/Spawner.h"
 #include "shell/CombatRecord.h"
 
@@ -146,6 +147,46 @@ TEST(MenuLiveRoadTest, TheMenuThemePlaysInTheMenuAndTheBattleThemeReplacesIt) {
     ASSERT_NE(music, nullptr);
     EXPECT_EQ(music->clip.name(), "battle_theme_guangzhi");
     EXPECT_TRUE(music->isPlaying());
+}
+
+TEST(MenuLiveRoadTest, PointingAtADifficultyShowsItsBestTimeOnItsButtonAlone) {
+    LiveBattle run("xingzhe", 1, false, "record-buttons",
+                   live::StartInMenu([](app::Options&, const live::fs::path& dataDir) {
+                       platform::SettingsStore store;
+                       store.Open(dataDir);
+                       store.SetFloat("广智-行者", 75.5f);
+                       store.Save();
+                       store.Close();
+                   }));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil([&] { return MenuShown(run); }, 3.0));
+    MousePress(run, "start", "TitleMenu");
+    run.StepSeconds(0.6);
+    MousePress(run, "boss3", "RepeatBattle");
+    run.StepSeconds(0.6);
+    const auto timeOn = [&](int difficulty) -> const platform::Text* {
+        platform::Object* line = FindShown(run, "record", "difficulty" + std::to_string(difficulty));
+        return line != nullptr ? line->GetComponent<platform::Text>() : nullptr;
+    };
+    // The focus points at the difficulties as the keyboard moves it (the panel opens on 行者).
+    const struct {
+        const char* key;  // nullptr: as the panel opened
+        int pointed;
+        const char* time;
+    } cases[] = {
+        {nullptr, 0, "01:15:500"}, {"<Keyboard>/downArrow", 1, ""}, {"<Keyboard>/upArrow", 0, "01:15:500"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pointed);
+        if (c.key != nullptr) run.Tap(c.key);
+        run.Step(3);  // the line reads the pointed difficulty two frames after it shows
+        for (int d = 0; d < 3; ++d) {
+            const platform::Text* time = timeOn(d);
+            EXPECT_EQ(time != nullptr, d == c.pointed) << d;
+            if (d == c.pointed && time != nullptr) {
+                EXPECT_EQ(time->text, c.time);
+            }
+        }
+    }
 }
 
 }  // namespace

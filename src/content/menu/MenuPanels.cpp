@@ -16,9 +16,10 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DefaultSelection.h"
-#include "ui/BestRecord.h"
 #include "shell/BestTimeKey.h"
 #include "shell/CombatRecord.h"
+#include "ui/BestRecord.h"
+#include "ui/HoverShowRecord.h"
 #include "ui/LongPressToBegin.h"
 #include "ui/MenuManager.h"
 #include "ui/PanelEntrance.h"
@@ -189,6 +190,18 @@ DifficultyPanel BuildDifficultyPanel(Object& canvas) {
         press.hXF_ToughLevel = &platform::Assets::Get<HXF_ToughLevel>("tiger");
         press.guangZhi_ToughLevel = &platform::Assets::Get<GuangZhi_ToughLevel>("guangzhi");
         d.buttons[i] = &press;
+        // The record button: while this difficulty is pointed at, its best time stands at the
+        // button's right (empty without one) and a gold bar lights at its left.
+        Object& recordLine = Box(o, "record", {0.5f, 0.5f}, {150, 40}, {138, -18});
+        auto& each = recordLine.AddComponent<EachLevel_Record>();
+        each.combatRecord = &record;
+        each.TimeSpend = &Write(recordLine, "", 26.0f, kGoldBright, platform::TextAnchor::MiddleRight);
+        platform::Image& bar = Paint(Box(o, "recordBar", {0.5f, 0.5f}, {8, 96}, {-206, 0}), kGoldBright);
+        bar.SetEnabled(false);
+        auto& show = o.AddComponent<HoverShowRecord>();
+        show.content = &recordLine;
+        show.buttonBackImage = &bar;
+        d.recordButtons[i] = &show;
     }
     // The right: the caption and description of the pointed difficulty, the best-time block and
     // the hold prompt; the captions and lines are the buttons', one shown at a time.
