@@ -258,6 +258,7 @@ void App::PumpEvents() {
 }
 
 void App::AfterFrame() {
+    if (options_.headless && !options_.replay && input_ != nullptr) scriptedMouse_.Follow(input_->mouse());
     // The battle is requested once the persistent scene (and with it the loader) is up.
     if (options_.battle && !battleRequested_ && world_.FindScene(content::kPersistentScene) != nullptr)
         StartBattle();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/ScriptedMouse.h"
 #include "platform/core/World.h"
 #include "platform/input/InputReplay.h"
 
@@ -64,6 +65,7 @@ class App {
     platform::InputSystem* input_ = nullptr;
     BattleReferee* referee_ = nullptr;
     platform::PointerInput pointers_;
+    ScriptedMouse scriptedMouse_;  // headless runs that replay nothing
     bool screenshotTaken_ = false;
     bool battleRequested_ = false;
     bool screenshotFailed_ = false;

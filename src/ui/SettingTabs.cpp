@@ -90,31 +90,3 @@ void SettingLabel::OnPointerExit(platform::PointerEventData&) {
     if (ButtonHoverEffect* effect = buttonHoverEffect.Get())
         effect->UpdateTextColor(Switched(buttonBackImage));
 }
-
-void HoverShowRecord::OnFirstFrame() {
-    if (platform::Object* block = content.Get()) block->SetActive(false);
-    button = GetComponent<platform::Button>();
-    buttonHoverEffect = GetComponent<ButtonHoverEffect>();
-    // The click changes nothing of its own: the button's listeners set in the scene do the work.
-    if (platform::Button* b = button.Get()) b->onClick.AddListener(this, [] {});
-}
-
-void HoverShowRecord::ActivateContent() {
-    platform::Object* block = content.Get();
-    if (block == nullptr) return;
-    block->SetActive(true);
-    Switch(buttonBackImage, true);
-}
-
-void HoverShowRecord::DeactivateXontent() {
-    platform::Object* block = content.Get();
-    if (block == nullptr) return;
-    block->SetActive(false);
-    if (ButtonHoverEffect* effect = buttonHoverEffect.Get()) effect->HideHighlight();
-    Switch(buttonBackImage, false);
-}
-
-void HoverShowRecord::OnPointerExit(platform::PointerEventData&) {
-    if (ButtonHoverEffect* effect = buttonHoverEffect.Get())
-        effect->UpdateTextColor(Switched(buttonBackImage));
-}

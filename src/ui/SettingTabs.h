@@ -1,10 +1,8 @@
 #pragma once
 // The settings panel's tabs, one page open at a time. A tab button (SettingLabel) asks the
 // ContentManager to open its page, which closes the page open before; a tab that gets the focus
-// (OnSelect) opens the same way, so that moving the focus along the tabs shows one page at a time. An open tab keeps its highlight and its
-// highlighted text colour when the pointer leaves it.
-//
-// HoverShowRecord is the same kind of button for a block of content outside the tabs (the records).
+// (OnSelect) opens the same way, so that moving the focus along the tabs shows one page at a time. An open
+// tab keeps its highlight and its highlighted text colour when the pointer leaves it.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -57,19 +55,4 @@ class SettingLabel : public platform::Component,
 
   private:
     void OnClick();
-};
-
-class HoverShowRecord : public platform::Component, public platform::IPointerExitHandler {
-  public:
-    platform::Ref<platform::Object> content;
-    platform::Ref<platform::Button> button;
-    platform::Ref<platform::Image> buttonBackImage;
-    platform::Ref<ButtonHoverEffect> buttonHoverEffect;
-
-    void ActivateContent();
-    void DeactivateXontent();
-    void OnPointerExit(platform::PointerEventData& eventData) override;
-
-  protected:
-    void OnFirstFrame() override;
 };

@@ -16,12 +16,14 @@
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DefaultSelection.h"
-#include "ui/BestRecord.h"
 #include "shell/BestTimeKey.h"
 #include "shell/CombatRecord.h"
+#include "ui/BestRecord.h"
+#include "ui/HoverShowRecord.h"
 #include "ui/LongPressToBegin.h"
 #include "ui/MenuManager.h"
 #include "ui/PanelEntrance.h"
+#include "ui/UIFadeIn.h"
 
 namespace content {
 namespace {
@@ -36,6 +38,10 @@ constexpr Color kScreenBody = Color::Hex(0x121110, 1.0f);
 
 // The slide-and-fade clips of the panels' entrances.
 constexpr const char* kEntranceAnimation = "menu_panels";
+// The boss list's cards: clear of the title above and of 返回 below.
+constexpr float kCardY = 10.0f, kCardWidth = 420.0f, kCardHeight = 640.0f;
+// The opaque bodies of the boss list and the difficulty panel come up over this long.
+constexpr float kBodyFadeSeconds = 0.35f;
 
 // A panel that enters with a clip: the animated wrapper has a canvas group (the fade) and no image,
 // so that the clip's alpha reaches the whole panel.
@@ -96,22 +102,45 @@ BossList BuildBossList(Object& canvas) {
     BossList list;
     Object& screen = AnimatedScreen(canvas, "RepeatBattle");
     list.panel = &screen;
-    // Translucent still: the pictures are drawn in the world under it and show through its cards.
-    Object& panel = Panel(screen, "panel", {0.5f, 0.5f}, {1640, 900});
-    Write(Box(panel, "title", {0.5f, 0.0f}, {900, 90}, {0, 80}), "选择首领", kTitleSize, kGoldBright);
+    // The pictures are drawn in the world under the canvas and show through their cards; the body
+    // around the cards is opaque, so that nothing of the title
+    // card behind shows through it.
+    Object& panel = Box(screen, "panel", {0.5f, 0.5f}, {1640, 900});
     std::vector<const BattleDefinition*> fightable;
     for (const BattleDefinition& battle : Battles()) {
         if (battle.Fightable()) fightable.push_back(&battle);
     }
     const float spacing = 480.0f;
     const float first = -spacing * 0.5f * static_cast<float>(fightable.size() - 1);
+    // The body, drawn first (under the title and the cards): above and below the row of cards, and between
+    // and beside them.
+    std::vector<Object*> body;
+    const auto strip = [&](Vec2 offset, Vec2 size) {
+        if (size.x <= 0.0f || size.y <= 0.0f) return;
+        Object& o = Box(panel, "body" + std::to_string(body.size()), {0.5f, 0.5f}, size, offset);
+        Paint(o, kScreenBody, platform::ImageShape::Rectangle, true);
+        o.AddComponent<UIFadeIn>().fadeDuration = kBodyFadeSeconds;
+        body.push_back(&o);
+    };
+    const float top = kCardY - kCardHeight * 0.5f, bottom = kCardY + kCardHeight * 0.5f;
+    strip({0, (-450.0f + top) * 0.5f}, {1640, top + 450.0f});
+    strip({0, (bottom + 450.0f) * 0.5f}, {1640, 450.0f - bottom});
+    float left = -820.0f;
+    for (std::size_t i = 0; i <= fightable.size(); ++i) {
+        const float right =
+            i < fightable.size() ? first + spacing * static_cast<float>(i) - kCardWidth * 0.5f : 820.0f;
+        strip({(left + right) * 0.5f, kCardY}, {right - left, kCardHeight});
+        left = right + kCardWidth;
+    }
+    Write(Box(panel, "title", {0.5f, 0.0f}, {900, 90}, {0, 80}), "选择首领", kTitleSize, kGoldBright);
     for (std::size_t i = 0; i < fightable.size(); ++i) {
         const BattleDefinition& battle = *fightable[i];
         const float x = first + spacing * static_cast<float>(i);
         const std::string name = "boss" + std::to_string(battle.index);
         // The card: the picture shows through its window (drawn in the world under the canvas),
         // the name and the beaten marks under it.
-        platform::Button& card = LabelButton(panel, name, "", {0.5f, 0.5f}, {x, 40}, {420, 640});
+        platform::Button& card =
+            LabelButton(panel, name, "", {0.5f, 0.5f}, {x, kCardY}, {kCardWidth, kCardHeight});
         card.targetGraphic->color = Color::Hex(0x4A4232, 0.35f);
         if (Object* label = card.object().FindChild("label")) label->SetActive(false);
         Write(Box(card.object(), "name", {0.5f, 1.0f}, {400, 70}, {0, -120}), std::string(battle.displayName),
@@ -122,6 +151,7 @@ BossList BuildBossList(Object& canvas) {
         marks.text = &Write(beaten, "", kSmallText, kGoldBright);
         list.cards.push_back({&battle, &card});
     }
+    GoldEdge(panel);
     list.back = &LabelButton(panel, "back", "返回", {0.5f, 1.0f}, {0, -70}, {300, 80});
     if (!list.cards.empty())
         screen.AddComponent<platform::DefaultSelection>().firstSelected = list.cards.front().button;
@@ -146,9 +176,12 @@ DifficultyPanel BuildDifficultyPanel(Object& canvas) {
                             {{-520, -400}, {500, 120}},
                             {{-520, 380}, {500, 160}}};
     int n = 0;
-    for (const Strip& strip : strips)
-        Paint(Box(panel, "body" + std::to_string(n++), {0.5f, 0.5f}, strip.size, strip.offset), kScreenBody,
-              platform::ImageShape::Rectangle, true);
+    for (const Strip& strip : strips) {
+        Object& body = Box(panel, "body" + std::to_string(n++), {0.5f, 0.5f}, strip.size, strip.offset);
+        Paint(body, kScreenBody, platform::ImageShape::Rectangle, true);
+        // The body comes up out of the title card the first time the panel opens.
+        body.AddComponent<UIFadeIn>().fadeDuration = kBodyFadeSeconds;
+    }
     GoldEdge(panel);
     // The left: the picture's window (the world figure shows through) and the boss's name.
     Object& frame = Box(panel, "pictureFrame", {0.5f, 0.5f}, {500, 640}, {-520, -20});
@@ -189,6 +222,18 @@ DifficultyPanel BuildDifficultyPanel(Object& canvas) {
         press.hXF_ToughLevel = &platform::Assets::Get<HXF_ToughLevel>("tiger");
         press.guangZhi_ToughLevel = &platform::Assets::Get<GuangZhi_ToughLevel>("guangzhi");
         d.buttons[i] = &press;
+        // The record button: while this difficulty is pointed at, its best time stands at the
+        // button's right (empty without one) and a gold bar lights at its left.
+        Object& recordLine = Box(o, "record", {0.5f, 0.5f}, {150, 40}, {138, -18});
+        auto& each = recordLine.AddComponent<EachLevel_Record>();
+        each.combatRecord = &record;
+        each.TimeSpend = &Write(recordLine, "", 26.0f, kGoldBright, platform::TextAnchor::MiddleRight);
+        platform::Image& bar = Paint(Box(o, "recordBar", {0.5f, 0.5f}, {8, 96}, {-206, 0}), kGoldBright);
+        bar.SetEnabled(false);
+        auto& show = o.AddComponent<HoverShowRecord>();
+        show.content = &recordLine;
+        show.buttonBackImage = &bar;
+        d.recordButtons[i] = &show;
     }
     // The right: the caption and description of the pointed difficulty, the best-time block and
     // the hold prompt; the captions and lines are the buttons', one shown at a time.

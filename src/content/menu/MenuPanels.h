@@ -18,6 +18,7 @@ class Text;
 }  // namespace platform
 
 class BestRecord;
+class HoverShowRecord;
 class LongPressToBegin;
 
 namespace content {
@@ -47,8 +48,9 @@ struct BossList {
 struct DifficultyPanel {
     platform::Object* panel = nullptr;
     platform::Text* bossName = nullptr;
-    LongPressToBegin* buttons[3] = {};  // 行者, 入圣, 齐天
-    platform::Object* records[3] = {};  // the best-time blocks, by Boss value
+    LongPressToBegin* buttons[3] = {};       // 行者, 入圣, 齐天
+    HoverShowRecord* recordButtons[3] = {};  // on the same three buttons: each one's best time
+    platform::Object* records[3] = {};       // the best-time blocks, by Boss value
     platform::Button* back = nullptr;
     PanelCancel* cancel = nullptr;
 };

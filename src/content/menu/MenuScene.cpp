@@ -26,11 +26,12 @@
 #include "platform/ui/Slider.h"
 #include "player/TimeManager.h"
 #include "shell/Channels.h"
+#include "shell/CombatRecord.h"
 #include "shell/EventChannels.h"
 #include "shell/GameSceneEvent.h"
 #include "shell/MasterUIManager.h"
 #include "shell/Teleport.h"
-#include "shell/CombatRecord.h"
+#include "ui/HoverShowRecord.h"
 #include "ui/LongPressToBegin.h"
 #include "ui/Menu.h"
 #include "ui/MenuManager.h"
@@ -127,6 +128,20 @@ void BuildMenu() {
             for (LongPressToBegin* hold : holds) {
                 if (events != nullptr && events->currentSelectedGameObject() == &hold->object())
                     hold->ShowButtonDetail();
+            }
+        });
+    }
+    // The pointed difficulty's record button shows its best time; the other two put theirs away.
+    const std::array<HoverShowRecord*, 3> shows{difficulty.recordButtons[0], difficulty.recordButtons[1],
+                                                difficulty.recordButtons[2]};
+    for (int i = 0; i < 3; ++i) {
+        difficulty.buttons[i]->hoverShowBossRecord.AddListener(&menuManager, [shows, i](int) {
+            for (int j = 0; j < 3; ++j) {
+                if (j == i) {
+                    shows[j]->ActivateContent();
+                } else {
+                    shows[j]->DeactivateXontent();
+                }
             }
         });
     }
