@@ -147,23 +147,6 @@ BattleStage BeginBattle(const ArenaPalette& palette) {
     return stage;
 }
 
-namespace {
-
-// The teleport's field for the scene of a boss (the menu's boss index picks among them).
-GameSceneEvent*& BossSceneOf(Teleport& teleport, Boss boss) {
-    switch (boss) {
-        case Boss::DaShengCanQu:
-            return teleport.BossDashengScene;
-        case Boss::TigerPioneer:
-            return teleport.BossTigerPioneerScene;
-        case Boss::GuangZhi:
-            break;
-    }
-    return teleport.BossGuangZhiScene;
-}
-
-}  // namespace
-
 void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefinition& battle) {
     platform::World& world = platform::World::Current();
     Character& character = *stage.character;
@@ -206,9 +189,7 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
 
     auto& teleport = manager.AddComponent<Teleport>();
     teleport.sceneLoadEvent = &channels::loadRequest.Get();
-    for (const BattleDefinition& other : Battles()) {
-        if (other.Fightable()) BossSceneOf(teleport, other.boss) = &BattleSceneDescriptor(other);
-    }
+    PointAtBattleScenes(teleport);
     teleport.sceneToGo = &BattleSceneDescriptor(battle);
     teleport.menuScene = &MenuSceneDescriptor();
 

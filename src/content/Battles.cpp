@@ -13,6 +13,7 @@
 #include "content/GuangZhiPrefab.h"
 #include "platform/core/Assets.h"
 #include "shell/GameSceneEvent.h"
+#include "shell/Teleport.h"
 
 namespace content {
 namespace {
@@ -131,6 +132,24 @@ GameSceneEvent& BattleSceneDescriptor(const BattleDefinition& battle) {
     descriptor.sceneType = SceneType::Location;
     descriptor.sceneReference = std::string(battle.scene);
     return descriptor;
+}
+
+void PointAtBattleScenes(Teleport& teleport) {
+    for (const BattleDefinition& battle : Battles()) {
+        if (!battle.Fightable()) continue;
+        GameSceneEvent& scene = BattleSceneDescriptor(battle);
+        switch (battle.boss) {
+            case Boss::DaShengCanQu:
+                teleport.BossDashengScene = &scene;
+                break;
+            case Boss::TigerPioneer:
+                teleport.BossTigerPioneerScene = &scene;
+                break;
+            case Boss::GuangZhi:
+                teleport.BossGuangZhiScene = &scene;
+                break;
+        }
+    }
 }
 
 }  // namespace content

@@ -21,6 +21,8 @@
 class BossController;
 class GameSceneEvent;
 
+class Teleport;
+
 namespace content {
 
 struct BattleStage;
@@ -63,5 +65,8 @@ std::vector<std::string_view> BattleNames();
 
 // The scene descriptor (a data asset) of a fightable battle's scene.
 GameSceneEvent& BattleSceneDescriptor(const BattleDefinition& battle);
+
+// Points a teleport's boss scenes (the menu's boss index, 再战) at every fightable battle's scene.
+void PointAtBattleScenes(Teleport& teleport);
 
 }  // namespace content

@@ -42,18 +42,6 @@ namespace {
 
 using platform::Object;
 
-GameSceneEvent*& BossSceneOf(Teleport& teleport, Boss boss) {
-    switch (boss) {
-        case Boss::DaShengCanQu:
-            return teleport.BossDashengScene;
-        case Boss::TigerPioneer:
-            return teleport.BossTigerPioneerScene;
-        case Boss::GuangZhi:
-            break;
-    }
-    return teleport.BossGuangZhiScene;
-}
-
 void BuildMenu() {
     platform::World& world = platform::World::Current();
     platform::Log::Info("{}", kMenuShownLine);
@@ -79,9 +67,7 @@ void BuildMenu() {
     auto& teleport = manager.AddComponent<Teleport>();
     teleport.sceneLoadEvent = &channels::loadRequest.Get();
     teleport.menuScene = &MenuSceneDescriptor();
-    for (const BattleDefinition& battle : Battles()) {
-        if (battle.Fightable()) BossSceneOf(teleport, battle.boss) = &BattleSceneDescriptor(battle);
-    }
+    PointAtBattleScenes(teleport);
     // The settings panel asks the mixer for the level in use when it opens; the UI sounds play on
     // the persistent manager's line, so this one does not listen to them.
     auto& menuAudio = manager.AddComponent<MasterAudioManager>();
