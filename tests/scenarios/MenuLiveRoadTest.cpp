@@ -179,6 +179,11 @@ TEST(MenuLiveRoadTest, PointingAtADifficultyShowsItsBestTimeOnItsButtonAlone) {
         SCOPED_TRACE(c.pointed);
         if (c.key != nullptr) run.Tap(c.key);
         run.Step(3);  // the line reads the pointed difficulty two frames after it shows
+        // The best-time block beside the buttons: the record's heading with a record, the
+        // invitation to try without one, never both.
+        const bool recorded = *c.time != '\0';
+        EXPECT_EQ(FindShown(run, "bestRecord", "ChooseDifficulty") != nullptr, recorded);
+        EXPECT_EQ(FindShown(run, "haveATry", "ChooseDifficulty") != nullptr, !recorded);
         for (int d = 0; d < 3; ++d) {
             const platform::Text* time = timeOn(d);
             EXPECT_EQ(time != nullptr, d == c.pointed) << d;

@@ -271,6 +271,8 @@ DifficultyPanel BuildDifficultyPanel(Object& canvas) {
         Object& bestText = Box(block, "bestRecord", {0.5f, 0.0f}, {520, 60}, {0, 45});
         Write(bestText, "最佳用时", kSmallText, kCreamDim);
         bestText.SetActive(false);
+        best.haveATry = &tryText;
+        best.bestRecord = &bestText;
         platform::Ref<Object>* lines[3] = {&best.xingzhe_record, &best.rusheng_record, &best.qitian_record};
         for (int i = 0; i < 3; ++i) {
             Object& line =
