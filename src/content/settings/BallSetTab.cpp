@@ -81,22 +81,22 @@ SettingsTabContent BuildBallSetTab(platform::Object& parent) {
     choice.chosenBallPrefab = &asset;
     choice.label = &display;
     choice.marks = &row;
-    constexpr platform::Vec2 kCard{520.0f, 250.0f};
+    constexpr platform::Vec2 kCard{520.0f, 230.0f};
     platform::Button* first = nullptr;
     for (std::size_t i = 0; i < std::size(kBallSets); ++i) {
         const BallSet& set = kBallSets[i];
         const float x = (i % 2 == 0) ? -280.0f : 280.0f;
-        const float y = (i < 2) ? 250.0f : 530.0f;
+        const float y = (i < 2) ? 225.0f : 475.0f;
         platform::Button& button = BuildChoiceButton(root, row, std::string("set") + std::to_string(i + 1),
                                                      "", {0.5f, 0.0f}, {x, y}, kCard);
         if (auto* label = button.object().FindChild("label")) {
             if (auto* text = label->GetComponent<platform::Text>()) {
                 text->text = set.name;
-                label->GetComponent<platform::RectTransform>()->Place({0.5f, 0.0f}, {480, 70}, {0, 46});
+                label->GetComponent<platform::RectTransform>()->Place({0.5f, 0.0f}, {480, 70}, {0, 38});
             }
         }
         platform::Object& picture =
-            Box(button.object(), "balls", {0.5f, 1.0f}, {3 * 130.0f, kBallSize}, {0, -82});
+            Box(button.object(), "balls", {0.5f, 1.0f}, {3 * 130.0f, kBallSize}, {0, -66});
         for (std::size_t b = 0; b < set.balls.size(); ++b) {
             const BallTemplate* ball = BallTemplateFor(set.balls[b]);
             platform::Object& slot =
