@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 
 void ButtonHoverEffect::OnCreate() {
-    buttonImage = GetComponent<platform::Image>();
+    if (ownImageIsHighlight) buttonImage = GetComponent<platform::Image>();
     audioSource = GetComponent<platform::AudioSource>();
     const auto texts = object().GetComponentsInChildren<platform::Text>(true);
     if (!texts.empty()) buttonText = texts.front();

@@ -29,6 +29,9 @@ class ButtonHoverEffect : public platform::Component,
     platform::AudioClip clickSound;
     platform::Color normalTextColor{1.0f, 1.0f, 1.0f, 1.0f};
     platform::Color highlightedTextColor{0.0f, 0.0f, 0.0f, 1.0f};
+    // Whether its own image is the highlight it switches (taken when it is created). A button whose
+    // image is its plate, which must stay on to be seen and pointed at, highlights by text alone.
+    bool ownImageIsHighlight = true;
 
     void ShowHighlight();
     void HideHighlight();

@@ -10,6 +10,7 @@
 #include "audio/AudioManager.h"
 #include "content/BattleScene.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Assets.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -191,6 +192,26 @@ TEST(MenuLiveRoadTest, PointingAtADifficultyShowsItsBestTimeOnItsButtonAlone) {
                 EXPECT_EQ(time->text, c.time);
             }
         }
+    }
+}
+
+// The pointer moved from one difficulty straight onto the next points at each in turn: the one
+// under it is the one the menu's record follows.
+TEST(MenuLiveRoadTest, ThePointerPointsAtEachDifficultyItPassesOver) {
+    LiveBattle run("xingzhe", 1, false, "point-difficulties", live::StartInMenu());
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil([&] { return MenuShown(run); }, 3.0));
+    MousePress(run, "start", "TitleMenu");
+    run.StepSeconds(0.6);
+    MousePress(run, "boss3", "RepeatBattle");
+    run.StepSeconds(0.6);
+    const auto& record = platform::Assets::Get<CombatRecord>("CombatRecord");
+    for (const auto& [index, name] : {std::pair{2, "齐天"}, std::pair{1, "入圣"}, std::pair{0, "行者"}}) {
+        SCOPED_TRACE(name);
+        platform::Object* button = FindShown(run, "difficulty" + std::to_string(index), "ChooseDifficulty");
+        ASSERT_NE(button, nullptr);
+        live::MouseOver(run, *button);
+        EXPECT_EQ(record.currentPointDifficulty, name);
     }
 }
 

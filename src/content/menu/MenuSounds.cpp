@@ -34,7 +34,7 @@ ButtonHoverEffect& AddButtonSounds(platform::Selectable& control, platform::Audi
     if (effect == nullptr) {
         effect = &control.object().AddComponent<ButtonHoverEffect>();
         // The plate is the control's own tint; the text colour is the highlight.
-        effect->buttonImage = nullptr;
+        effect->ownImageIsHighlight = false;
         effect->normalTextColor = hud::kCream;
         effect->highlightedTextColor = hud::kGoldBright;
         effect->UpdateTextColor(false);

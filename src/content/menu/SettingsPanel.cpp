@@ -18,12 +18,12 @@
 #include "platform/ui/Slider.h"
 #include "player/TimeManager.h"
 #include "queue/SliderTouchArea.h"
-#include "shell/Channels.h"
-#include "shell/EventChannels.h"
 #include "shell/BestTimeKey.h"
 #include "shell/Boss.h"
-#include "ui/ButtonHoverEffect.h"
+#include "shell/Channels.h"
 #include "shell/Difficulty.h"
+#include "shell/EventChannels.h"
+#include "ui/ButtonHoverEffect.h"
 #include "ui/SettingTabs.h"
 
 namespace content {
@@ -187,7 +187,7 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
         auto& effect = tab.object().AddComponent<ButtonHoverEffect>();
         effect.normalTextColor = kCream;
         effect.highlightedTextColor = kGoldBright;
-        effect.buttonImage = nullptr;  // the plate is the button's own tint; the bar is the tab's
+        effect.ownImageIsHighlight = false;  // the plate is the button's own tint; the bar is the tab's
         auto& label = tab.object().AddComponent<SettingLabel>();
         Object& body = Fill(pages, std::string("page") + std::to_string(i));
         label.content = &body;
