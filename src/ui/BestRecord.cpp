@@ -7,32 +7,25 @@
 #include "shell/Boss.h"
 #include "shell/CombatRecord.h"
 #include "shell/Difficulty.h"
-
-namespace {
-
-void Show(const platform::Ref<platform::Object>& object, bool shown) {
-    if (platform::Object* o = object.Get()) o->SetActive(shown);
-}
-
-}  // namespace
+#include "ui/OptionalParts.h"
 
 void BestRecord::Show_Best_Record(int levelIndex) {
     platform::Ref<platform::Object>* lines[3] = {&xingzhe_record, &rusheng_record, &qitian_record};
     if (levelIndex < 1 || levelIndex > 3) {
         for (auto* line : lines)
-            Show(*line, false);
+            parts::Show(*line, false);
         return;
     }
     const Difficulty level = static_cast<Difficulty>(levelIndex - 1);
     const std::string best = TimeManager::LoadBestTime(
         combatRecord != nullptr ? combatRecord->boss_name : std::string(), DifficultyDisplayName(level));
     const bool none = best.empty();
-    Show(*lines[levelIndex - 1], !none);
-    Show(haveATry, none);
-    Show(bestRecord, !none);
+    parts::Show(*lines[levelIndex - 1], !none);
+    parts::Show(haveATry, none);
+    parts::Show(bestRecord, !none);
     platform::Log::Info("{}", best);
     for (int i = 0; i < 3; ++i) {
-        if (i != levelIndex - 1) Show(*lines[i], false);
+        if (i != levelIndex - 1) parts::Show(*lines[i], false);
     }
 }
 

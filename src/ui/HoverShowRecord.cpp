@@ -4,19 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "ui/ButtonHoverEffect.h"
-
-namespace {
-
-bool Switched(const platform::Ref<platform::Image>& image) {
-    const platform::Image* i = image.Get();
-    return i != nullptr && i->enabled();
-}
-
-void Switch(const platform::Ref<platform::Image>& image, bool on) {
-    if (platform::Image* i = image.Get()) i->SetEnabled(on);
-}
-
-}  // namespace
+#include "ui/OptionalParts.h"
 
 void HoverShowRecord::OnFirstFrame() {
     // A panel that opens with the focus on this button has pointed at it already, in the frame
@@ -35,7 +23,7 @@ void HoverShowRecord::ActivateContent() {
     platform::Object* block = content.Get();
     if (block == nullptr) return;
     block->SetActive(true);
-    Switch(buttonBackImage, true);
+    parts::Switch(buttonBackImage, true);
     pointedAt_ = true;
 }
 
@@ -45,10 +33,10 @@ void HoverShowRecord::DeactivateXontent() {
     block->SetActive(false);
     pointedAt_ = false;
     if (ButtonHoverEffect* effect = buttonHoverEffect.Get()) effect->HideHighlight();
-    Switch(buttonBackImage, false);
+    parts::Switch(buttonBackImage, false);
 }
 
 void HoverShowRecord::OnPointerExit(platform::PointerEventData&) {
     if (ButtonHoverEffect* effect = buttonHoverEffect.Get())
-        effect->UpdateTextColor(Switched(buttonBackImage));
+        effect->UpdateTextColor(parts::SwitchedOn(buttonBackImage));
 }

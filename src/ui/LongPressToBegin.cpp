@@ -12,16 +12,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shell/CombatRecord.h"
+#include "ui/OptionalParts.h"
 
 namespace {
-
-void Show(const platform::Ref<platform::Object>& object, bool shown) {
-    if (platform::Object* o = object.Get()) o->SetActive(shown);
-}
-
-void Switch(const platform::Ref<platform::Text>& text, bool on) {
-    if (platform::Text* t = text.Get()) t->SetEnabled(on);
-}
 
 const char* CodeName(Difficulty d) {
     switch (d) {
@@ -74,11 +67,11 @@ void LongPressToBegin::SetBoss(int bossIndex) {
 }
 
 void LongPressToBegin::ShowButtonDetail() {
-    Show(longpress_to_challenge, true);
-    Show(discribe, true);
-    Switch(xingzhe_name, currentSelectedDiffculty == Difficulty::xingzhe);
-    Switch(rusheng_name, currentSelectedDiffculty == Difficulty::rusheng);
-    Switch(qitian_name, currentSelectedDiffculty == Difficulty::qitian);
+    parts::Show(longpress_to_challenge, true);
+    parts::Show(discribe, true);
+    parts::Switch(xingzhe_name, currentSelectedDiffculty == Difficulty::xingzhe);
+    parts::Switch(rusheng_name, currentSelectedDiffculty == Difficulty::rusheng);
+    parts::Switch(qitian_name, currentSelectedDiffculty == Difficulty::qitian);
     hoverShowBossRecord.Invoke(static_cast<int>(currentSelectedDiffculty) + 1);
     if (combatRecord == nullptr) return;
     switch (currentSelectedDiffculty) {
@@ -95,11 +88,11 @@ void LongPressToBegin::ShowButtonDetail() {
 }
 
 void LongPressToBegin::HideButtonDetail() {
-    Show(longpress_to_challenge, false);
-    Show(discribe, false);
-    Switch(xingzhe_name, false);
-    Switch(rusheng_name, false);
-    Switch(qitian_name, false);
+    parts::Show(longpress_to_challenge, false);
+    parts::Show(discribe, false);
+    parts::Switch(xingzhe_name, false);
+    parts::Switch(rusheng_name, false);
+    parts::Switch(qitian_name, false);
 }
 
 void LongPressToBegin::OnPointerEnter(platform::PointerEventData&) {

@@ -7,14 +7,7 @@
 #include "platform/ui/Image.h"
 #include "shell/EventChannels.h"
 #include "shell/GlobalTimeScale.h"
-
-namespace {
-
-void Show(const platform::Ref<platform::Image>& image, bool shown) {
-    if (image) image->SetEnabled(shown);
-}
-
-}  // namespace
+#include "ui/OptionalParts.h"
 
 void PrepareToFight::OnFirstFrame() {
     StartRoutine(WaitSwitchImage());
@@ -22,11 +15,11 @@ void PrepareToFight::OnFirstFrame() {
 
 void PrepareToFight::SwitchImage(int index) {
     if (index < 0 || index > 4) return;
-    Show(three, index == 3);
-    Show(two, index == 2);
-    Show(one, index == 1);
-    Show(fight, index == 0);
-    Show(backGround, index != 4);
+    parts::Switch(three, index == 3);
+    parts::Switch(two, index == 2);
+    parts::Switch(one, index == 1);
+    parts::Switch(fight, index == 0);
+    parts::Switch(backGround, index != 4);
 }
 
 bool PrepareToFight::HeldByPause() const {

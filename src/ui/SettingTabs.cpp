@@ -6,19 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "ui/ButtonHoverEffect.h"
-
-namespace {
-
-bool Switched(const platform::Ref<platform::Image>& image) {
-    const platform::Image* i = image.Get();
-    return i != nullptr && i->enabled();
-}
-
-void Switch(const platform::Ref<platform::Image>& image, bool on) {
-    if (platform::Image* i = image.Get()) i->SetEnabled(on);
-}
-
-}  // namespace
+#include "ui/OptionalParts.h"
 
 void ContentManager::OnCreate() {
     if (Instance() != nullptr && instance_ != this) {
@@ -64,7 +52,7 @@ void SettingLabel::SetUpSettingContent() {
     platform::Object* page = content.Get();
     if (page == nullptr) return;
     page->SetActive(true);
-    Switch(buttonBackImage, true);
+    parts::Switch(buttonBackImage, true);
 }
 
 void SettingLabel::DeactivateContent() {
@@ -72,7 +60,7 @@ void SettingLabel::DeactivateContent() {
     if (page == nullptr) return;
     page->SetActive(false);
     if (ButtonHoverEffect* effect = buttonHoverEffect.Get()) effect->HideHighlight();
-    Switch(buttonBackImage, false);
+    parts::Switch(buttonBackImage, false);
 }
 
 void SettingLabel::OnSelect(platform::BaseEventData&) {
@@ -88,5 +76,5 @@ void SettingLabel::OnSelect(platform::BaseEventData&) {
 
 void SettingLabel::OnPointerExit(platform::PointerEventData&) {
     if (ButtonHoverEffect* effect = buttonHoverEffect.Get())
-        effect->UpdateTextColor(Switched(buttonBackImage));
+        effect->UpdateTextColor(parts::SwitchedOn(buttonBackImage));
 }

@@ -20,12 +20,14 @@
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "player/Character.h"
 #include "player/Data.h"
 #include "player/TimeManager.h"
 #include "shell/CountManager.h"
+#include "ui/GameOver.h"
 
 namespace live {
 
@@ -167,5 +169,26 @@ class LiveBattle {
         Step(1);
     }
 };
+
+// Steps the battle until its win panel takes presses: the game-over component then, or nullptr
+// when no win came within `seconds`.
+inline GameOver* StepUntilTheWinPanel(LiveBattle& battle, double seconds) {
+    GameOver* end = nullptr;
+    const bool shown = battle.StepUntil(
+        [&] {
+            end = battle.Find<GameOver>();
+            return end != nullptr && end->gameWinCanvasGroup && end->gameWinCanvasGroup->interactable;
+        },
+        seconds);
+    return shown ? end : nullptr;
+}
+
+// A panel's 重新开始 button (the panels name it "restart").
+inline platform::Button* RestartButtonOf(platform::Object& panel) {
+    for (platform::Object* child : panel.children()) {
+        if (child->name == "restart") return child->GetComponent<platform::Button>();
+    }
+    return nullptr;
+}
 
 }  // namespace live

@@ -10,24 +10,11 @@
 
 namespace {
 
-platform::Button* RestartButtonOf(platform::Object& panel) {
-    for (platform::Object* child : panel.children()) {
-        if (child->name == "restart") return child->GetComponent<platform::Button>();
-    }
-    return nullptr;
-}
-
 TEST(RefereeAfterRestartTest, TheSummaryKeepsTheDecidedBattlesTimeAndCountersThroughARestart) {
     live::LiveBattle battle("xingzhe", 1, true, "referee-restart");
     ASSERT_TRUE(battle.started);
-    GameOver* end = nullptr;
-    ASSERT_TRUE(battle.StepUntil(
-        [&] {
-            end = battle.Find<GameOver>();
-            return end != nullptr && end->gameWinCanvasGroup && end->gameWinCanvasGroup->interactable;
-        },
-        300.0))
-        << "the bot did not win seed 1";
+    GameOver* end = live::StepUntilTheWinPanel(battle, 300.0);
+    ASSERT_NE(end, nullptr) << "the bot did not win seed 1";
     platform::Object* refereeObject = battle.world().FindByName("BattleReferee");
     ASSERT_NE(refereeObject, nullptr);
     const BattleReferee& referee = *refereeObject->GetComponent<BattleReferee>();
@@ -38,7 +25,7 @@ TEST(RefereeAfterRestartTest, TheSummaryKeepsTheDecidedBattlesTimeAndCountersThr
     ASSERT_GT(won.counts->ballCount, 0);
 
     Character* first = battle.player();
-    platform::Button* restart = RestartButtonOf(*end->gameWinPanel);
+    platform::Button* restart = live::RestartButtonOf(*end->gameWinPanel);
     ASSERT_NE(restart, nullptr);
     battle.Click(*restart);
     ASSERT_TRUE(

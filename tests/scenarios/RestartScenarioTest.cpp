@@ -23,24 +23,11 @@ constexpr Counter kBattleCounters[] = {&CountManager::ballCount,
                                        &CountManager::parryCount,
                                        &CountManager::fourBallHeavyATKCount};
 
-platform::Button* RestartButtonOf(platform::Object& panel) {
-    for (platform::Object* child : panel.children()) {
-        if (child->name == "restart") return child->GetComponent<platform::Button>();
-    }
-    return nullptr;
-}
-
 TEST(RestartScenarioTest, TheSecondBattleCountsFromZeroAndKeepsTheSpellCounters) {
     live::LiveBattle battle("xingzhe", 1, true, "restart");
     ASSERT_TRUE(battle.started);
-    GameOver* end = nullptr;
-    ASSERT_TRUE(battle.StepUntil(
-        [&] {
-            end = battle.Find<GameOver>();
-            return end != nullptr && end->gameWinCanvasGroup && end->gameWinCanvasGroup->interactable;
-        },
-        300.0))
-        << "the bot did not win seed 1";
+    GameOver* end = live::StepUntilTheWinPanel(battle, 300.0);
+    ASSERT_NE(end, nullptr) << "the bot did not win seed 1";
     CountManager& counts = battle.counts();
     ASSERT_GT(counts.ballCount, 0) << "the first battle spent balls";
     ASSERT_GT(counts.cumulativeHarm, 0);
@@ -50,7 +37,7 @@ TEST(RestartScenarioTest, TheSecondBattleCountsFromZeroAndKeepsTheSpellCounters)
     const std::int32_t fashu1 = counts.fashu1_Count, fashu2 = counts.fashu2_Count;
     Character* first = battle.player();
 
-    platform::Button* restart = RestartButtonOf(*end->gameWinPanel);
+    platform::Button* restart = live::RestartButtonOf(*end->gameWinPanel);
     ASSERT_NE(restart, nullptr);
     battle.Click(*restart);
 
