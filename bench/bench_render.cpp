@@ -112,7 +112,7 @@ void BM_TitleSplashFrame(benchmark::State& state) {
     Time::Reset();
     World world;
     RenderSystem* render = &world.AddSystem(Offscreen(world));
-    world.CreateObject("splash").AddComponent<TitleSplash>("0.1.0");
+    world.CreateObject("splash").AddComponent<content::TitleSplash>("0.1.0");
     world.Step(1.0 / 60.0);
     for (auto _ : state)
         render->RenderFrame();
