@@ -118,11 +118,13 @@ bool App::StartPlatform() {
 
     content::RegisterContent();  // the state scripts the animation files name, before any is read
     if (options_.battle && !BattleFightersLoad(options_)) return false;
+    // The game's sounds are made on worker threads from here on, while the window opens; nothing
+    // waits for them (a sound played before it is made is skipped). A headless run hears nothing
+    // and makes none. The menu plays its theme at once, so that one goes first.
+    if (!options_.headless) content::sound::StartMakingSounds(options_.battle ? "" : "menu_theme");
     if (!AddSystems()) return false;
     // Said once the game can run: a run that stops for want of a display has nothing to repeat.
     platform::Log::Notice("seed {} (repeat this run with --seed {})", seed, seed);
-    // Every sound of the game, made side by side now rather than one by one as scenes ask.
-    content::sound::AllSoundClips();
     if (options_.autoplay)
         world_.CreateObject("AutoPlayer", world_.persistentScene()).AddComponent<AutoPlayer>();
     if (options_.battle) {
@@ -193,6 +195,9 @@ bool App::AddSystems() {
 
     platform::AudioSettings audio;
     audio.output = options_.headless ? platform::AudioOutput::Silent : platform::AudioOutput::Automatic;
+    // Finding out that there is no sound card can take SDL a tenth of a second: not before the
+    // first frame.
+    audio.openInBackground = true;
     world_.EmplaceSystem<platform::AudioSystem>(audio);
 
     if (renderer) {

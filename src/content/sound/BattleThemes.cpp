@@ -170,12 +170,18 @@ const ThemeScore& DaShengScore() {
 }  // namespace
 
 void AddMusicRecipes(std::vector<SoundRecipe>& out) {
-    out.push_back({"battle_theme_guangzhi", ThemeSeconds(GuangZhiScore()),
-                   [](float s) { return RenderTheme(GuangZhiScore(), s); }});
-    out.push_back({"battle_theme_tiger", ThemeSeconds(TigerScore()),
-                   [](float s) { return RenderTheme(TigerScore(), s); }});
-    out.push_back({"battle_theme_dasheng", ThemeSeconds(DaShengScore()),
-                   [](float s) { return RenderTheme(DaShengScore(), s); }});
+    out.push_back({.name = "battle_theme_guangzhi",
+                   .seconds = ThemeSeconds(GuangZhiScore()),
+                   .make = [](float s) { return RenderTheme(GuangZhiScore(), s); },
+                   .theme = true});
+    out.push_back({.name = "battle_theme_tiger",
+                   .seconds = ThemeSeconds(TigerScore()),
+                   .make = [](float s) { return RenderTheme(TigerScore(), s); },
+                   .theme = true});
+    out.push_back({.name = "battle_theme_dasheng",
+                   .seconds = ThemeSeconds(DaShengScore()),
+                   .make = [](float s) { return RenderTheme(DaShengScore(), s); },
+                   .theme = true});
 }
 
 }  // namespace content::sound

@@ -33,8 +33,10 @@ const ThemeScore& MenuScore() {
 }  // namespace
 
 void AddMenuMusicRecipes(std::vector<SoundRecipe>& out) {
-    out.push_back(
-        {"menu_theme", ThemeSeconds(MenuScore()), [](float s) { return RenderTheme(MenuScore(), s); }});
+    out.push_back({.name = "menu_theme",
+                   .seconds = ThemeSeconds(MenuScore()),
+                   .make = [](float s) { return RenderTheme(MenuScore(), s); },
+                   .theme = true});
 }
 
 }  // namespace content::sound

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <thread>
 
 #include <filesystem>
 #include <system_error>
 
 #include "platform/audio/AudioClipCache.h"
+#include "platform/audio/AudioClipWorkers.h"
 #include "platform/core/Log.h"
 
 namespace content::sound {
@@ -38,17 +40,43 @@ const SoundRecipe* FindSoundRecipe(std::string_view name) {
     return nullptr;
 }
 
-platform::AudioClip MakeSoundClip(const SoundRecipe& recipe) {
+namespace {
+
+// The samples of a recipe as the clip keeps them: exactly as long as the recipe says, no click at
+// the cut, 16-bit.
+std::vector<std::int16_t> RecipeSamples(const SoundRecipe& recipe) {
     if (recipe.make == nullptr) return {};
     SoundSignal s = recipe.make(recipe.seconds);
-    // Exactly as long as the recipe says, and no click at the cut.
     Resize(s.left, recipe.seconds);
     FadeOut(s.left, 0.005f);
-    const std::string name(recipe.name);
-    if (s.right.empty()) return platform::AudioClip::FromMono(name, s.left);
+    if (recipe.channels != 2) return platform::AudioClip::Quantize(s.left);
+    if (s.right.empty()) s.right = s.left;
     Resize(s.right, recipe.seconds);
     FadeOut(s.right, 0.005f);
-    return platform::AudioClip::FromStereo(name, s.left, s.right);
+    return platform::AudioClip::Interleave(s.left, s.right);
+}
+
+int RecipeChannels(const SoundRecipe& recipe) {
+    return recipe.channels == 2 ? 2 : 1;
+}
+
+std::atomic<bool> makingAhead{false};
+
+}  // namespace
+
+platform::AudioClip MakeSoundClip(const SoundRecipe& recipe) {
+    if (recipe.make == nullptr) return {};
+    return platform::AudioClip::FromInt16(std::string(recipe.name), RecipeSamples(recipe),
+                                          RecipeChannels(recipe));
+}
+
+platform::AudioClip LaterSoundClip(const SoundRecipe& recipe) {
+    if (recipe.make == nullptr) return {};
+    // The recipe lives as long as the program (AllSoundRecipes is never freed), so the clip may
+    // hold on to it while the workers or a reader make it.
+    return platform::AudioClip::Later(std::string(recipe.name), RecipeChannels(recipe),
+                                      SampleCount(recipe.seconds),
+                                      [&recipe] { return RecipeSamples(recipe); });
 }
 
 platform::AudioClip SoundClip(std::string_view name) {
@@ -59,7 +87,23 @@ platform::AudioClip SoundClip(std::string_view name) {
         platform::Log::Warning("Sound: no recipe is called '{}'", name);
         return {};
     }
-    return cache.GetOrMake(name, [recipe] { return MakeSoundClip(*recipe); });
+    platform::AudioClip clip = cache.GetOrMake(name, [recipe] { return LaterSoundClip(*recipe); });
+    if (makingAhead.load(std::memory_order_relaxed)) platform::AudioClipWorkers::Shared().MakeAhead(clip);
+    return clip;
+}
+
+void StartMakingSounds(std::string_view firstTheme) {
+    makingAhead = true;
+    if (!firstTheme.empty()) SoundClip(firstTheme);
+    for (const SoundRecipe& r : AllSoundRecipes()) {
+        if (r.theme) continue;
+        // A clip asked for before now (made when read) joins the workers' queue as well.
+        platform::AudioClipWorkers::Shared().MakeAhead(SoundClip(r.name));
+    }
+}
+
+bool MakingSoundsAhead() {
+    return makingAhead.load(std::memory_order_relaxed);
 }
 
 std::vector<platform::AudioClip> MakeSoundClips(const std::vector<const SoundRecipe*>& recipes) {
@@ -82,19 +126,15 @@ std::vector<platform::AudioClip> MakeSoundClips(const std::vector<const SoundRec
 }
 
 std::vector<platform::AudioClip> AllSoundClips() {
-    platform::AudioClipCache& cache = platform::AudioClipCache::Shared();
-    std::vector<const SoundRecipe*> missing;
-    for (const SoundRecipe& r : AllSoundRecipes()) {
-        if (!cache.Contains(r.name)) missing.push_back(&r);
-    }
-    std::vector<platform::AudioClip> made = MakeSoundClips(missing);
-    for (std::size_t i = 0; i < missing.size(); ++i) {
-        cache.GetOrMake(missing[i]->name, [&] { return made[i]; });
-    }
     std::vector<platform::AudioClip> clips;
     clips.reserve(AllSoundRecipes().size());
-    for (const SoundRecipe& r : AllSoundRecipes())
-        clips.push_back(cache.Find(r.name));
+    for (const SoundRecipe& r : AllSoundRecipes()) {
+        clips.push_back(SoundClip(r.name));
+        platform::AudioClipWorkers::Shared().MakeAhead(clips.back());
+    }
+    // This thread makes what no worker has taken yet and waits for the rest.
+    for (const platform::AudioClip& clip : clips)
+        clip.data();
     return clips;
 }
 

@@ -6,7 +6,8 @@
 //   {"parry_ring", 1.2f, [](float s) { return Mono(ParryRing(s)); }}
 //
 // The clip is cut or padded to `seconds` and its last milliseconds faded, so every clip is exactly
-// as long as its recipe says and ends without a click.
+// as long as its recipe says and ends without a click. Name, length and channels are known before
+// the clip is made, so a clip can be handed out (and timed) while its samples are still to come.
 
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ struct SoundRecipe {
     std::string_view name;
     float seconds = 0.0f;
     SoundSignal (*make)(float seconds) = nullptr;
+    // 1, or 2 for a recipe that makes both sides: known before anything is synthesized.
+    int channels = 1;
+    // A piece of music: made only when a scene asks for it, not with the cues at start-up.
+    bool theme = false;
 };
 
 // The groups, each appending its recipes.

@@ -18,8 +18,8 @@ AudioClip AudioClipCache::GetOrMake(std::string_view name, const std::function<A
 
 AudioClip AudioClipCache::Put(std::string_view name, AudioClip clip) {
     if (clip && clip.name().empty()) {
-        const std::span<const float> samples = clip.data();
-        clip = AudioClip::FromInterleaved(std::string(name), samples, clip.channels());
+        const std::span<const std::int16_t> samples = clip.data();
+        clip = AudioClip::FromInt16(std::string(name), samples, clip.channels());
     }
     std::string key(name);
     if (auto it = index_.find(key); it != index_.end()) {

@@ -1,5 +1,7 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <atomic>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -10,7 +12,8 @@ namespace platform {
 
 namespace {
 
-bool deviceOpen = false;
+// Set and cleared on whichever thread opens or closes the device.
+std::atomic<bool> deviceOpen{false};
 
 std::string DriverLabel(const std::string& driver) {
     return driver.empty() ? std::string("default") : driver;
@@ -46,26 +49,38 @@ std::string TryOpen(const std::string& driver, int bufferFrames) {
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open(const std::vector<std::string>& drivers, int bufferFrames,
-                                               RenderFunction render, void* user) {
-    if (deviceOpen) {
-        Log::Info("Audio: the sound device is already in use by another audio system");
+                                               RenderFunction render, void* user,
+                                               std::vector<AudioDeviceNote>* notes) {
+    bool expected = false;
+    if (!deviceOpen.compare_exchange_strong(expected, true)) {
+        if (notes) {
+            notes->push_back({false, "Audio: the sound device is already in use by another audio system"});
+        } else {
+            Log::Info("Audio: the sound device is already in use by another audio system");
+        }
         return nullptr;
     }
     for (const std::string& driver : drivers) {
         const std::string reason = TryOpen(driver, bufferFrames);
         if (!reason.empty()) {
-            Log::Warning("Audio: no sound device with the {} driver: {}", DriverLabel(driver), reason);
+            std::string warning =
+                fmt::format("Audio: no sound device with the {} driver: {}", DriverLabel(driver), reason);
+            if (notes) {
+                notes->push_back({true, std::move(warning)});
+            } else {
+                Log::Warning("{}", warning);
+            }
             continue;
         }
         const char* current = SDL_GetCurrentAudioDriver();
         std::unique_ptr<AudioDevice> device(
             new AudioDevice(current ? current : DriverLabel(driver), bufferFrames, render, user));
-        deviceOpen = true;
         // The music hook is the one callback SDL2_mixer gives the whole output buffer to; the game
         // mixes its lines itself, so it needs nothing else of the library's channels.
         Mix_HookMusic(&AudioDevice::Hook, device.get());
         return device;
     }
+    deviceOpen = false;
     return nullptr;
 }
 

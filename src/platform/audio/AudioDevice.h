@@ -14,15 +14,24 @@
 
 namespace platform {
 
+// Something opening the device has to tell: a warning, or (for a device already taken) a notice.
+struct AudioDeviceNote {
+    bool warning = true;
+    std::string text;
+};
+
 class AudioDevice {
   public:
     // Called on the audio thread: fill `frames` interleaved stereo frames.
     using RenderFunction = void (*)(void* user, float* stereo, std::size_t frames);
 
     // The open device, or null after a warning for every driver that failed. Only one device is
-    // open at a time in the program; a second request answers null at once.
+    // open at a time in the program; a second request answers null at once. With `notes`, the
+    // warnings are added there instead of logged (the log is the main thread's), so the device may
+    // be opened on another thread while the game's first frames are drawn.
     static std::unique_ptr<AudioDevice> Open(const std::vector<std::string>& drivers, int bufferFrames,
-                                             RenderFunction render, void* user);
+                                             RenderFunction render, void* user,
+                                             std::vector<AudioDeviceNote>* notes = nullptr);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;

@@ -35,7 +35,9 @@ VoiceHandle VoiceMixer::Start(const AudioClip& clip, const VoiceStart& start, Vo
     Voice* v = Find(reuse);
     if (!v || v->owner != start.owner) v = FreeVoice();
     if (!v) return {};
-    v->clip = clip.shared();
+    // A clip whose samples are not made yet plays silently for its whole length: the line keeps
+    // time and reads as playing, but the sound is skipped rather than heard late.
+    v->clip = clip.ready() ? clip.shared() : nullptr;
     v->frame = 0;
     v->frames = static_cast<std::int64_t>(clip.samples());
     v->scale = start.scale;
@@ -105,21 +107,29 @@ bool VoiceMixer::OwnerSounding(std::uint32_t owner) const {
 }
 
 void VoiceMixer::MixVoice(Voice& v, float* stereo, std::size_t frames, float groupGain) {
-    const float* samples = v.clip->samples.data();
+    const float target = v.scale * v.volume * groupGain;
+    if (!v.clip) {
+        // A silent voice (its clip was not made when it started): time passes, nothing sounds.
+        v.appliedGain = target;
+        AdvanceVoice(v, static_cast<std::int64_t>(frames));
+        return;
+    }
+    const std::int16_t* samples = v.clip->samples.data();
     const std::int64_t right = v.clip->channels == 2 ? 1 : 0;
     const std::int64_t stride = v.clip->channels;
-    const float target = v.scale * v.volume * groupGain;
-    const float step = (target - v.appliedGain) / static_cast<float>(frames);
-    float gain = v.appliedGain;
+    // The 16-bit samples turn into [-1, 1] through the gain: one multiply per sample.
+    constexpr float kToFloat = 1.0f / 32768.0f;
+    const float step = (target - v.appliedGain) * kToFloat / static_cast<float>(frames);
+    float gain = v.appliedGain * kToFloat;
     for (std::size_t i = 0; i < frames; ++i) {
         if (v.frame >= v.frames) {
             if (!v.loop) break;
             v.frame = 0;
         }
         gain += step;
-        const float* frame = samples + v.frame * stride;
-        stereo[2 * i] += frame[0] * gain;
-        stereo[2 * i + 1] += frame[right] * gain;
+        const std::int16_t* frame = samples + v.frame * stride;
+        stereo[2 * i] += static_cast<float>(frame[0]) * gain;
+        stereo[2 * i + 1] += static_cast<float>(frame[right]) * gain;
         ++v.frame;
     }
     v.appliedGain = target;
@@ -129,6 +139,16 @@ void VoiceMixer::MixVoice(Voice& v, float* stereo, std::size_t frames, float gro
         } else {
             v.active = false;
         }
+    }
+}
+
+void VoiceMixer::AdvanceVoice(Voice& v, std::int64_t frames) {
+    v.frame += frames;
+    if (v.frame < v.frames) return;
+    if (v.loop && v.frames > 0) {
+        v.frame %= v.frames;
+    } else {
+        v.active = false;
     }
 }
 
@@ -147,14 +167,7 @@ void VoiceMixer::Render(float* stereo, std::size_t frames, float masterGain, con
 void VoiceMixer::Advance(std::int64_t frames) {
     if (frames <= 0) return;
     for (Voice& v : voices_) {
-        if (!v.active || v.paused) continue;
-        v.frame += frames;
-        if (v.frame < v.frames) continue;
-        if (v.loop && v.frames > 0) {
-            v.frame %= v.frames;
-        } else {
-            v.active = false;
-        }
+        if (v.active && !v.paused) AdvanceVoice(v, frames);
     }
 }
 

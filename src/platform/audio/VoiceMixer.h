@@ -46,9 +46,10 @@ class VoiceMixer {
     std::size_t voiceCount() const { return voices_.size(); }
     std::size_t activeCount() const;
 
-    // Starts `clip` from its beginning. `reuse`, if it still names a voice of the same owner, is
-    // restarted in place (the line's own voice keeps its slot). An invalid handle when the clip is
-    // empty or no voice could be had.
+    // Starts `clip` from its beginning. A clip whose samples are not made yet starts a silent voice
+    // that keeps time like a sounding one, to its end: it never starts sounding later. `reuse`, if it still
+    // names a voice of the same owner, is restarted in place (the line's own voice keeps its slot). An
+    // invalid handle when the clip is empty or no voice could be had.
     VoiceHandle Start(const AudioClip& clip, const VoiceStart& start, VoiceHandle reuse = {});
 
     // Playing or paused.
@@ -82,6 +83,7 @@ class VoiceMixer {
 
   private:
     struct Voice {
+        // Null for a voice whose clip was not made when it started: it plays silently.
         std::shared_ptr<const AudioClipData> clip;
         std::int64_t frame = 0;
         std::int64_t frames = 0;
@@ -102,6 +104,7 @@ class VoiceMixer {
     const Voice* Find(VoiceHandle handle) const;
     Voice* FreeVoice();
     void MixVoice(Voice& voice, float* stereo, std::size_t frames, float groupGain);
+    static void AdvanceVoice(Voice& voice, std::int64_t frames);
 
     std::vector<Voice> voices_;
     GroupGains lastGroupGains_ = kUnityGroupGains;

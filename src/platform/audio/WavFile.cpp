@@ -46,7 +46,7 @@ std::optional<AudioClip> Fail(std::string* error, std::string reason) {
 }  // namespace
 
 std::vector<std::uint8_t> EncodeWav(const AudioClip& clip) {
-    const std::span<const float> samples = clip.data();
+    const std::span<const std::int16_t> samples = clip.data();
     const auto channels = static_cast<std::uint32_t>(clip.channels());
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::vector<std::uint8_t> out;
@@ -64,10 +64,8 @@ std::vector<std::uint8_t> EncodeWav(const AudioClip& clip) {
     Put16(out, 16);
     PutTag(out, "data");
     Put32(out, dataBytes);
-    for (float s : samples) {
-        const long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
-        Put16(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(static_cast<std::int16_t>(v))));
-    }
+    for (std::int16_t s : samples)
+        Put16(out, static_cast<std::uint32_t>(static_cast<std::uint16_t>(s)));
     return out;
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <set>
 
 #include "platform/audio/AudioClipCache.h"
+#include "platform/audio/AudioClipWorkers.h"
 #include "platform/audio/WavFile.h"
 #include "platform/core/Assets.h"
 
@@ -30,14 +32,13 @@ struct Level {
 Level Measure(const platform::AudioClip& clip) {
     Level l{0.0f, 0.0f, true};
     double sum = 0.0;
-    for (float s : clip.data()) {
+    const std::vector<float> samples = clip.ToFloats();
+    for (float s : samples) {
         l.finite = l.finite && std::isfinite(s);
         l.peak = std::max(l.peak, std::abs(s));
         sum += static_cast<double>(s) * s;
     }
-    l.rms = clip.data().empty()
-                ? 0.0f
-                : static_cast<float>(std::sqrt(sum / static_cast<double>(clip.data().size())));
+    l.rms = samples.empty() ? 0.0f : static_cast<float>(std::sqrt(sum / static_cast<double>(samples.size())));
     return l;
 }
 
@@ -66,9 +67,10 @@ TEST_F(SoundLibraryTest, EveryClipIsAsLongAsItsRecipeSaysAndSoundsAtAUsableLevel
         EXPECT_GT(l.rms, 0.03f) << r.name;
         // Nothing silent at its start: a cue is heard the moment it is raised.
         float early = 0.0f;
-        const auto n = std::min<std::size_t>(clip.data().size(), platform::synth::SampleCount(0.35f));
+        const std::vector<float> samples = clip.ToFloats();
+        const auto n = std::min<std::size_t>(samples.size(), platform::synth::SampleCount(0.35f));
         for (std::size_t k = 0; k < n; ++k)
-            early = std::max(early, std::abs(clip.data()[k]));
+            early = std::max(early, std::abs(samples[k]));
         if (!r.name.starts_with("battle_get_ready")) {
             EXPECT_GT(early, 0.05f) << r.name;
         }
@@ -118,6 +120,49 @@ TEST_F(SoundLibraryTest, RenderSoundsWritesEveryClipAsAWavFileOfItsLength) {
     std::filesystem::remove_all(dir);
     EXPECT_FALSE(content::sound::RenderSounds("/proc/no/such/place", error));
     EXPECT_FALSE(error.empty());
+}
+
+// Each test runs in a process of its own (ctest), so the cache and the making-ahead switch start
+// fresh here; Assets::Clear makes sure of the cache within the process too.
+TEST(SoundLibraryMakingTest, AClipIsHandedOutWithItsLengthAndMadeOnlyWhenItsSamplesAreRead) {
+    platform::Assets::Clear();
+    ASSERT_FALSE(content::sound::MakingSoundsAhead());
+    const SoundRecipe* recipe = content::sound::FindSoundRecipe("staff_parry_ring");
+    ASSERT_NE(recipe, nullptr);
+    const platform::AudioClip clip = content::sound::SoundClip("staff_parry_ring");
+    EXPECT_EQ(clip.samples(), platform::synth::SampleCount(recipe->seconds));
+    EXPECT_FALSE(clip.ready());     // nobody has listened yet: nothing synthesized
+    const Level l = Measure(clip);  // reading the samples makes them, here and now
+    EXPECT_TRUE(clip.ready());
+    EXPECT_GT(l.peak, 0.3f);
+    // The same samples as a clip made at once from the recipe.
+    const platform::AudioClip direct = content::sound::MakeSoundClip(*recipe);
+    EXPECT_TRUE(
+        std::equal(clip.data().begin(), clip.data().end(), direct.data().begin(), direct.data().end()));
+    platform::Assets::Clear();
+}
+
+TEST(SoundLibraryMakingTest, MakingAheadMakesEveryCueOnTheWorkersAndAThemeOnlyWhenAskedFor) {
+    platform::Assets::Clear();
+    content::sound::StartMakingSounds("battle_theme_tiger");
+    EXPECT_TRUE(content::sound::MakingSoundsAhead());
+    platform::AudioClipWorkers::Shared().Wait();
+    platform::AudioClipCache& cache = platform::AudioClipCache::Shared();
+    for (const SoundRecipe& r : AllSoundRecipes()) {
+        const bool wanted = !r.theme || r.name == "battle_theme_tiger";
+        EXPECT_EQ(cache.Contains(r.name), wanted) << r.name;
+        if (wanted) {
+            EXPECT_TRUE(cache.Find(r.name).ready()) << r.name;
+        }
+    }
+    // A theme asked for later goes to the workers at once; its length is known before it is made.
+    const platform::AudioClip theme = content::sound::SoundClip("battle_theme_dasheng");
+    EXPECT_EQ(theme.samples(),
+              platform::synth::SampleCount(content::sound::FindSoundRecipe("battle_theme_dasheng")->seconds));
+    platform::AudioClipWorkers::Shared().Wait();
+    EXPECT_TRUE(theme.ready());
+    EXPECT_FALSE(cache.Contains("menu_theme"));
+    platform::Assets::Clear();
 }
 
 }  // namespace

@@ -41,6 +41,32 @@ TEST_F(AudioSourceTest, PositionAdvancesWithRealTimeAndTheClipEndsAtItsLength) {
     }
 }
 
+TEST_F(AudioSourceTest, ALineTimesAClipAlikeWhetherOrNotItsSamplesAreMade) {
+    // What game code reads of a line (its clip's length, its position, whether it plays) must not
+    // depend on whether a worker has made the samples yet: the simulation stays the same.
+    auto later = [](const char* name) {
+        return AudioClip::Later(name, 1, 22050, [] { return std::vector<std::int16_t>(22050, 3000); });
+    };
+    AudioSource& other = tw.Create("other").AddComponent<AudioSource>();
+    const AudioClip made = later("made");
+    made.data();
+    source.clip = made;
+    other.clip = later("not made");
+    ASSERT_FALSE(other.clip.ready());
+    EXPECT_EQ(other.clip.length(), source.clip.length());
+    source.Play();
+    other.Play();
+    other.PlayOneShot(later("shot"));
+    source.PlayOneShot(made);
+    for (double step : {0.1, 0.2, 0.15, 0.049, 0.002, 0.3}) {
+        StepSeconds(step);
+        EXPECT_EQ(other.time(), source.time()) << Time::unscaledTime;
+        EXPECT_EQ(other.isPlaying(), source.isPlaying()) << Time::unscaledTime;
+    }
+    EXPECT_FALSE(other.isPlaying());
+    EXPECT_FALSE(other.clip.ready());  // nobody needed its samples: none were made
+}
+
 TEST_F(AudioSourceTest, ALoopingLineWrapsAndKeepsPlaying) {
     source.clip = Clip("loop", 0.5f);
     source.loop = true;

@@ -50,6 +50,42 @@ TEST_F(AudioSystemTest, OnlyOneSystemHoldsTheDeviceAtATime) {
     EXPECT_TRUE(log.Contains(LogLevel::Info, "already in use"));
 }
 
+TEST_F(AudioSystemTest, ADeviceOpenedInTheBackgroundIsTakenOverAtTheEndOfAFrame) {
+    LogCapture log;
+    auto& audio = world.EmplaceSystem<AudioSystem>(
+        AudioSettings{.drivers = {"no-such-driver", "dummy"}, .openInBackground = true});
+    // Until it is taken over the output is silent, whatever the opener has done by now, and lines
+    // keep time by the frame clock.
+    EXPECT_TRUE(audio.silent());
+    auto& source = tw.Create("music").AddComponent<AudioSource>();
+    source.clip = Seconds(5.0f);
+    source.Play();
+    EXPECT_FALSE(log.Contains(LogLevel::Warning, "no-such-driver"));  // nothing logged off the main thread
+    audio.FinishOpening();
+    ASSERT_FALSE(audio.silent());
+    EXPECT_EQ(audio.outputName(), "dummy");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no-such-driver"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "dummy driver"));
+    EXPECT_TRUE(source.isPlaying());
+}
+
+TEST_F(AudioSystemTest, ABackgroundOpeningThatFindsNoDeviceLeavesTheGameSilentWithOneWarning) {
+    LogCapture log;
+    auto& audio = world.EmplaceSystem<AudioSystem>(
+        AudioSettings{.drivers = {"no-such-driver"}, .openInBackground = true});
+    // The frames go on; the opening is taken over at the end of the first frame after it is done.
+    audio.FinishOpening();
+    Step();
+    EXPECT_TRUE(audio.silent());
+    EXPECT_EQ(audio.outputName(), "silent");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the game runs silent"));
+    auto& source = tw.Create("cue").AddComponent<AudioSource>();
+    source.clip = Seconds(1.0f);
+    source.Play();
+    StepSeconds(0.5);
+    EXPECT_NEAR(source.time(), 0.5f, 1e-3f);
+}
+
 TEST_F(AudioSystemTest, TheDevicePlaysLinesOnItsOwnThread) {
     world.EmplaceSystem<AudioSystem>(AudioSettings{.drivers = {"dummy"}});
     auto& source = tw.Create("music").AddComponent<AudioSource>();

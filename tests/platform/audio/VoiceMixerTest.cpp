@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
 namespace {
+
+// Clips keep 16-bit samples: a mix is exact to within a step of that per voice.
+constexpr float kStep = 1.0f / 32768.0f;
 
 AudioClip Constant(float value, std::size_t frames, const char* name = "c") {
     return AudioClip::FromMono(name, std::vector<float>(frames, value));
@@ -31,8 +35,8 @@ TEST_F(VoiceMixerTest, StereoVoicesKeepTheirSidesAndVoicesAdd) {
     voices.Start(AudioClip::FromStereo("s", left, right), {.owner = 1});
     voices.Start(Constant(0.1f, 10), {.oneShot = true, .owner = 2});
     Render(4);
-    EXPECT_FLOAT_EQ(out[0], 0.4f);
-    EXPECT_FLOAT_EQ(out[1], 0.0f);
+    EXPECT_NEAR(out[0], 0.4f, 2 * kStep);
+    EXPECT_NEAR(out[1], 0.0f, 2 * kStep);
 }
 
 TEST_F(VoiceMixerTest, MasterGainScalesTheMixAndTheOutputIsClipped) {
@@ -57,18 +61,18 @@ TEST_F(VoiceMixerTest, AGroupsGainScalesOnlyTheVoicesOfThatGroup) {
     voices.Start(Constant(0.01f, 200), {.owner = 3});
     voices.Render(out.data(), 16, 0.5f, groups);  // the first block glides to the group levels
     voices.Render(out.data(), 8, 0.5f, groups);
-    EXPECT_NEAR(out[4], 0.5f * (0.5f * 0.1f + 0.1f * 2.0f + 0.01f), 1e-6f);
+    EXPECT_NEAR(out[4], 0.5f * (0.5f * 0.1f + 0.1f * 2.0f + 0.01f), 3 * kStep);
     // The level moves: the next blocks glide to it and hold it.
     const GroupGains quieter{1.0f, 0.0f, 1.0f};
     voices.Render(out.data(), 16, 1.0f, quieter);
     voices.Render(out.data(), 8, 1.0f, quieter);
-    EXPECT_NEAR(out[4], 0.1f + 0.01f, 1e-6f);
+    EXPECT_NEAR(out[4], 0.1f + 0.01f, 3 * kStep);
     // A voice started while the group is at its level starts there, without a glide from unity.
     VoiceMixer fresh(2);
     fresh.Render(out.data(), 4, 1.0f, groups);
     fresh.Start(Constant(0.5f, 100), {.owner = 1, .group = MixerGroup::Music});
     fresh.Render(out.data(), 4, 1.0f, groups);
-    EXPECT_NEAR(out[0], 0.05f, 1e-6f);
+    EXPECT_NEAR(out[0], 0.05f, kStep);
 }
 
 TEST_F(VoiceMixerTest, AVoiceEndsAtItsLengthAndLoopingOnesWrap) {
@@ -168,7 +172,7 @@ TEST_F(VoiceMixerTest, VolumeChangesGlideAcrossABlock) {
     EXPECT_LT(out[0], 0.05f);
     EXPECT_GT(out[2 * 32], 0.45f);
     EXPECT_LT(out[2 * 32], 0.55f);
-    EXPECT_FLOAT_EQ(out[2 * 63], 1.0f);
+    EXPECT_NEAR(out[2 * 63], 1.0f, kStep);
 }
 
 TEST_F(VoiceMixerTest, FinishedVoicesHandTheirSamplesBack) {
@@ -184,6 +188,60 @@ TEST_F(VoiceMixerTest, FinishedVoicesHandTheirSamplesBack) {
     ASSERT_EQ(finished.size(), 1u);
     finished.clear();
     EXPECT_TRUE(watch.expired());
+}
+
+// A clip of `frames` frames at `value`, whose samples are made only when read.
+AudioClip Later(float value, std::size_t frames) {
+    return AudioClip::Later("later", 1, frames,
+                            [=] { return std::vector<std::int16_t>(frames, AudioClip::Quantize(value)); });
+}
+
+TEST_F(VoiceMixerTest, AClipNotMadeWhenPlayedIsSkippedNotPlayedLate) {
+    const AudioClip clip = Later(0.5f, 30);
+    const VoiceHandle voice = voices.Start(clip, {.owner = 1});
+    ASSERT_TRUE(voice.valid());
+    EXPECT_TRUE(voices.IsActive(voice));
+    Render(10);
+    EXPECT_EQ(out[0], 0.0f);
+    EXPECT_EQ(voices.Position(voice), 10);  // it keeps time like a sounding voice
+    clip.data();                            // the samples arrive while it plays
+    ASSERT_TRUE(clip.ready());
+    Render(10);
+    EXPECT_EQ(*std::max_element(out.begin(), out.begin() + 20), 0.0f);  // and it stays silent
+    EXPECT_EQ(voices.Position(voice), 20);
+    Render(15);
+    EXPECT_FALSE(voices.IsActive(voice));  // ending at the clip's length
+    for (std::size_t i = 0; i < 2 * 15; ++i)
+        EXPECT_EQ(out[i], 0.0f) << i;
+    // The next play of the clip, now made, sounds.
+    voices.Start(clip, {.owner = 1});
+    Render(4);
+    EXPECT_NEAR(out[0], 0.5f, 1e-4f);
+}
+
+TEST_F(VoiceMixerTest, ASilentVoiceLoopsAndAdvancesLikeASoundingOne) {
+    const AudioClip made = Later(0.25f, 24);
+    made.data();
+    const VoiceHandle sounding = voices.Start(made, {.loop = true, .owner = 1});
+    const VoiceHandle silent = voices.Start(Later(0.25f, 24), {.loop = true, .owner = 2});
+    for (std::size_t frames : {10u, 20u, 7u, 30u}) {
+        Render(frames);
+        EXPECT_EQ(voices.Position(silent), voices.Position(sounding)) << frames;
+        EXPECT_TRUE(voices.IsActive(silent));
+    }
+    voices.Advance(13);
+    EXPECT_EQ(voices.Position(silent), voices.Position(sounding));
+    EXPECT_NEAR(out[0], 0.25f, 1e-4f);  // only the made one is heard
+}
+
+TEST_F(VoiceMixerTest, SixteenBitSamplesMixAtTheirValue) {
+    const std::vector<std::int16_t> pcm = {16384, -8192, 32767, -32768};
+    voices.Start(AudioClip::FromInt16("pcm", pcm, 2), {.owner = 1});
+    Render(2);
+    EXPECT_FLOAT_EQ(out[0], 0.5f);
+    EXPECT_FLOAT_EQ(out[1], -0.25f);
+    EXPECT_NEAR(out[2], 1.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(out[3], -1.0f);
 }
 
 }  // namespace

@@ -62,13 +62,15 @@ TEST_F(WavFileTest, AWrittenFileHasAPcmHeaderAndReadsBackTheSameSound) {
     ASSERT_TRUE(back) << error;
     EXPECT_EQ(back->samples(), clip.samples());
     EXPECT_FLOAT_EQ(back->length(), 0.75f);
+    const std::vector<float> got = back->ToFloats(), made = clip.ToFloats();
     float peak = 0.0f, worst = 0.0f;
     for (std::size_t i = 0; i < tone.size(); ++i) {
-        peak = std::max(peak, std::abs(back->data()[i]));
-        worst = std::max(worst, std::abs(back->data()[i] - clip.data()[i]));
+        peak = std::max(peak, std::abs(got[i]));
+        worst = std::max(worst, std::abs(got[i] - made[i]));
     }
     EXPECT_NEAR(peak, 0.8f, 0.001f);
-    EXPECT_LT(worst, 1e-4f);
+    // 16-bit in the clip and in the file: the file holds exactly the clip's samples.
+    EXPECT_EQ(worst, 0.0f);
 }
 
 TEST_F(WavFileTest, StereoRoundTripKeepsTheSides) {
@@ -78,8 +80,8 @@ TEST_F(WavFileTest, StereoRoundTripKeepsTheSides) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->channels(), 2);
     EXPECT_EQ(back->samples(), 100u);
-    EXPECT_NEAR(back->data()[0], 0.5f, 1e-4f);
-    EXPECT_NEAR(back->data()[1], -0.25f, 1e-4f);
+    EXPECT_NEAR(back->ToFloats()[0], 0.5f, 1e-4f);
+    EXPECT_NEAR(back->ToFloats()[1], -0.25f, 1e-4f);
 }
 
 TEST_F(WavFileTest, BrokenOrForeignFilesAreRefusedWithAReason) {
