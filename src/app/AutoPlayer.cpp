@@ -21,13 +21,48 @@ constexpr const char* kPaths[] = {
     "<Keyboard>/u", "<Keyboard>/i", "<Keyboard>/1",     "<Keyboard>/2", "<Keyboard>/3", "<Keyboard>/4",
     "<Keyboard>/5", "<Keyboard>/6", "<Keyboard>/7",     "<Keyboard>/8", "<Keyboard>/9", "<Keyboard>/0"};
 
+// The Tiger Vanguard's blows, each begun with a held wind-up and a glint; the heavy ones are his
+// smashes, big cuts, stomp and long straight punch.
+struct TigerBlow {
+    std::string_view state;
+    bool heavy;
+};
+constexpr TigerBlow kTigerBlows[] = {
+    {"shuangquanxiaza", true}, {"fushenchongci", false},
+    {"zhongquanxiaza", true},  {"xuanfengtui", false},
+    {"yougouquan", false},     {"zuogouquan", false},
+    {"badaozhan", true},       {"duanyezhan", true},
+    {"shanggouquan", false},   {"huxiao", false},
+    {"zhiquan", true},         {"zhiquan2", false},
+    {"liediquan", true},       {"youxiagouzhua", false},
+    {"zuoxiagouzhua", false},  {"zhongcai", true},
+    {"tieshankao", false},     {"zhuanshenti", false},
+    {"xiapizhan", false},      {"shangliaozhan", false},
+    {"hengsaozhan", false},    {"zhuanshenshangliaozhan", true},
+    {"shangliaozhan2", false}, {"xiapizhan2", false},
+};
+
+const TigerBlow* FindTigerBlow(std::string_view state) {
+    for (const TigerBlow& blow : kTigerBlows) {
+        if (blow.state == state) return &blow;
+    }
+    return nullptr;
+}
+
 // The boss moves a person learns to read: each begins with a held wind-up.
 bool IsTelegraphedBlow(std::string_view state) {
     for (std::string_view prefix :
          {"lightAtk", "heavyAtk", "dashAtk", "distanceAtk", "downAtk", "rotateAtk"}) {
         if (state.substr(0, prefix.size()) == prefix) return true;
     }
-    return false;
+    return FindTigerBlow(state) != nullptr;
+}
+
+// A wind-up worth the immobilize: GuangZhi's heavy attack, the Tiger Vanguard's heavy blows.
+bool IsHeavyWindUp(std::string_view state) {
+    if (state.substr(0, 5) == "heavy") return true;
+    const TigerBlow* blow = FindTigerBlow(state);
+    return blow != nullptr && blow->heavy;
 }
 
 }  // namespace
@@ -162,7 +197,7 @@ void AutoPlayer::OnFrame() {
         }
         if (!windUp && state.nameHash != answeredState_) answeredState_ = 0;
         // The immobilize on a heavy wind-up now and then.
-        if (windUp && state.name.substr(0, 5) == "heavy" && distance < 45.0f && now >= nextSpellAt_) {
+        if (windUp && IsHeavyWindUp(state.name) && distance < 45.0f && now >= nextSpellAt_) {
             Tap(kSpell1);
             nextSpellAt_ = now + 12.0;
             return;

@@ -6,8 +6,9 @@
 // calls PlayDialogueMidHurtAudio from code.
 
 #include "audio/EnemyAudio.h"
+#include "bosses/ITigerPioneerVoice.h"
 
-class TigerPioneerAudio : public EnemyAudio {
+class TigerPioneerAudio : public EnemyAudio, public ITigerPioneerVoice {
   public:
     platform::AudioClip evade1;
     platform::AudioClip evade2;
@@ -75,7 +76,7 @@ class TigerPioneerAudio : public EnemyAudio {
     void PlayKickAudio3();
     void PlayHookPunchAudio();
     void PlayVoiceStraightPunchAudio();
-    void PlayDialogueMidHurtAudio();
+    void PlayDialogueMidHurtAudio() override;
     void PlayDialogueBattleLoseAudio();
 
   private:

@@ -55,27 +55,8 @@ Object& Solid(const char* name, Vec2 center, Vec2 size, bool trigger = false) {
     return o;
 }
 
-}  // namespace
-
-ArenaPalette BurntTempleAtDusk() {
-    return {Color::Hex(0x3B1420),        Color::Hex(0xE0753A), Color::Hex(0xF4B062),
-            Color::Hex(0x6B2A2C),        Color::Hex(0x4A1C22), Color::Hex(0x2A1216),
-            Color::Hex(0xF2A070, 0.18f), Color::Hex(0x231416), Color::Hex(0x120A0B)};
-}
-
-void BuildArena(const ArenaPalette& p) {
-    // Sky and sun travel almost with the camera; the ridges lag less the nearer they are.
-    auto& sky = *Layer("sky", 0.95f, -100).GetComponent<ShapeRenderer>();
-    sky.AddGradientRect({-400, -40, 800, 260}, p.skyHorizon, p.skyTop);
-    auto& sun = *Layer("sun", 0.9f, -95).GetComponent<ShapeRenderer>();
-    sun.AddCircle({48, 46}, 22, p.sun.WithAlpha(0.35f), 40);
-    sun.AddCircle({48, 46}, 15, p.sun, 40);
-
-    AddRidge(*Layer("ridgeFar", 0.7f, -90).GetComponent<ShapeRenderer>(), 18, 46, 70, 0.3f, p.ridgeFar, 420);
-    auto& mistFar = *Layer("mistFar", 0.6f, -85).GetComponent<ShapeRenderer>();
-    mistFar.AddGradientRect({-420, 8, 840, 26}, p.mist, p.mist.WithAlpha(0.0f));
-
-    // The burnt temple in the middle distance: pillars, a broken roof, a gate.
+// The burnt temple in the middle distance: pillars, a broken roof, a gate, embers rising.
+void BurntTemple(const ArenaPalette& p) {
     Object& temple = Layer("temple", 0.45f, -80);
     auto& t = *temple.GetComponent<ShapeRenderer>();
     AddRidge(t, 4, 30, 55, 1.7f, p.ridgeMid, 360);
@@ -93,6 +74,40 @@ void BuildArena(const ArenaPalette& p) {
         t.AddCircle({-100.0f + fi * 15.0f, 52.0f + std::fmod(fi * 7.3f, 30.0f)},
                     0.6f + std::fmod(fi, 3.0f) * 0.3f, p.sun.WithAlpha(0.7f), 8);
     }
+}
+
+}  // namespace
+
+Object& ArenaLayer(const char* name, float depth, int sortingOrder) {
+    return Layer(name, depth, sortingOrder);
+}
+
+void AddArenaRidge(ShapeRenderer& shape, float baseY, float height, float wave, float phase, Color color,
+                   float halfWidth) {
+    AddRidge(shape, baseY, height, wave, phase, color, halfWidth);
+}
+
+ArenaPalette BurntTempleAtDusk() {
+    ArenaPalette palette{Color::Hex(0x3B1420),        Color::Hex(0xE0753A), Color::Hex(0xF4B062),
+                         Color::Hex(0x6B2A2C),        Color::Hex(0x4A1C22), Color::Hex(0x2A1216),
+                         Color::Hex(0xF2A070, 0.18f), Color::Hex(0x231416), Color::Hex(0x120A0B)};
+    palette.scenery = &BurntTemple;
+    return palette;
+}
+
+void BuildArena(const ArenaPalette& p) {
+    // Sky and sun travel almost with the camera; the ridges lag less the nearer they are.
+    auto& sky = *Layer("sky", 0.95f, -100).GetComponent<ShapeRenderer>();
+    sky.AddGradientRect({-400, -40, 800, 260}, p.skyHorizon, p.skyTop);
+    auto& sun = *Layer("sun", 0.9f, -95).GetComponent<ShapeRenderer>();
+    sun.AddCircle({48, 46}, 22, p.sun.WithAlpha(0.35f), 40);
+    sun.AddCircle({48, 46}, 15, p.sun, 40);
+
+    AddRidge(*Layer("ridgeFar", 0.7f, -90).GetComponent<ShapeRenderer>(), 18, 46, 70, 0.3f, p.ridgeFar, 420);
+    auto& mistFar = *Layer("mistFar", 0.6f, -85).GetComponent<ShapeRenderer>();
+    mistFar.AddGradientRect({-420, 8, 840, 26}, p.mist, p.mist.WithAlpha(0.0f));
+
+    if (p.scenery != nullptr) p.scenery(p);
 
     AddRidge(*Layer("ridgeNear", 0.2f, -70).GetComponent<ShapeRenderer>(), -2, 14, 40, 4.1f, p.ridgeNear,
              320);

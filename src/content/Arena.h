@@ -5,6 +5,11 @@
 
 #include "platform/core/Math.h"
 
+namespace platform {
+class Object;
+class ShapeRenderer;
+}  // namespace platform
+
 namespace content {
 
 struct ArenaPalette {
@@ -12,15 +17,26 @@ struct ArenaPalette {
     platform::Color ridgeFar, ridgeMid, ridgeNear;
     platform::Color mist;
     platform::Color ground, groundInk;
+    // What stands in the middle distance and on the floor of this arena (a temple, a ravine's
+    // cliffs and water), drawn between the far and the near ridges; nothing when null.
+    void (*scenery)(const ArenaPalette& palette) = nullptr;
 };
 
 // A burnt temple at dusk, maroon to orange.
 ArenaPalette BurntTempleAtDusk();
+// A rain-dark ravine with shallow water, teal and slate (content/RavineArena.cpp).
+ArenaPalette RainDarkRavine();
 
 // The fighters' floor runs from -kArenaHalfWidth to +kArenaHalfWidth at y = 0.
 inline constexpr float kArenaHalfWidth = 160.0f;
 
 // Builds the arena's objects in the scene being built.
 void BuildArena(const ArenaPalette& palette);
+
+// For an arena's scenery: a parallax layer (depth 0 moves with the world, 1 with the camera) with
+// a shape renderer, and a ridge line of convex slices under a smooth seeded profile.
+platform::Object& ArenaLayer(const char* name, float depth, int sortingOrder);
+void AddArenaRidge(platform::ShapeRenderer& shape, float baseY, float height, float wave, float phase,
+                   platform::Color color, float halfWidth);
 
 }  // namespace content

@@ -255,8 +255,14 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
     // Sound: the fighters' cues, the battle frame's clips, the music through the persistent manager.
     auto& playerAudio = stage.player->AddComponent<PlayerAudio>();
     sound::WirePlayerAudio(playerAudio);
-    auto& enemyAudio = boss.object().AddComponent<EnemyAudio>();
-    sound::WireEnemyAudio(enemyAudio, battle.sounds);
+    // A boss whose prefab brings its own cues (the Tiger Vanguard's) keeps them; the others get
+    // the boss cues of their row.
+    EnemyAudio* bossAudio = boss.GetComponent<EnemyAudio>();
+    if (bossAudio == nullptr) {
+        bossAudio = &boss.object().AddComponent<EnemyAudio>();
+        sound::WireEnemyAudio(*bossAudio, battle.sounds);
+    }
+    EnemyAudio& enemyAudio = *bossAudio;
     auto& uiAudio = manager.AddComponent<UIAudio>();
     sound::WireUIAudio(uiAudio);
     bossData.OnFrozen.AddListener(&enemyAudio,

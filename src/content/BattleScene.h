@@ -22,6 +22,7 @@ namespace content {
 struct BattleDefinition;
 
 inline constexpr const char* kGuangZhiScene = "GuangZhi";
+inline constexpr const char* kTigerPioneerScene = "TigerPioneer";
 
 struct BattleStage {
     platform::Object* camera = nullptr;

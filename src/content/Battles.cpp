@@ -8,9 +8,11 @@
 #include "bosses/GuangZhi.h"
 #include "bosses/GuangZhi_ToughLevel.h"
 #include "bosses/HXF_ToughLevel.h"
+#include "bosses/TigerPioneer.h"
 #include "content/BattleScene.h"
 #include "content/CharacterAnimations.h"
 #include "content/GuangZhiPrefab.h"
+#include "content/TigerPioneerPrefab.h"
 #include "platform/core/Assets.h"
 #include "shell/GameSceneEvent.h"
 #include "shell/Teleport.h"
@@ -57,7 +59,14 @@ BossController& GuangZhiInBattle(const BattleStage& stage) {
     return BuildGuangZhi(options);
 }
 
+BossController& TigerPioneerInBattle(const BattleStage& stage) {
+    TigerPioneerOptions options;
+    options.target = stage.player;
+    return BuildTigerPioneer(options);
+}
+
 constexpr std::array<std::string_view, 2> kGuangZhiFighters{kPlayerAnimation, kGuangZhiAnimation};
+constexpr std::array<std::string_view, 2> kTigerPioneerFighters{kPlayerAnimation, kTigerPioneerAnimation};
 
 // In the order of the boss index: 1 DaSheng, 2 the Tiger Vanguard, 3 GuangZhi.
 const BattleDefinition kBattles[] = {
@@ -79,13 +88,13 @@ const BattleDefinition kBattles[] = {
         .boss = Boss::TigerPioneer,
         .index = 2,
         .displayName = "虎先锋",
-        .scene = {},
+        .scene = kTigerPioneerScene,
         .difficulty = DifficultyTableOf<HXF_ToughLevel, kTigerPioneerTable>(),
-        .buildBoss = nullptr,
-        .arena = nullptr,
+        .buildBoss = &TigerPioneerInBattle,
+        .arena = &RainDarkRavine,
         .musicTheme = "battle_theme_tiger",
         .sounds = sound::kTigerPioneerSounds,
-        .fighters = {},
+        .fighters = kTigerPioneerFighters,
     },
     {
         .name = "guangzhi",

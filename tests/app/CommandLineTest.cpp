@@ -207,7 +207,7 @@ std::filesystem::path CopyOfTheAssets(const char* name) {
     const fs::path root = fs::path(::testing::TempDir()) / name;
     fs::remove_all(root);
     fs::create_directories(root / "animation");
-    for (const char* file : {"player.json", "guangzhi.json"})
+    for (const char* file : {"player.json", "guangzhi.json", "tiger.json"})
         fs::copy_file(fs::path(QITIAN_SOURCE_ASSETS) / "animation" / file, root / "animation" / file);
     return root;
 }

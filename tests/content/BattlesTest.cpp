@@ -94,8 +94,9 @@ TEST_F(BattlesTest, AFightableRowHasItsSceneBuilderArenaAndFighters) {
         EXPECT_EQ(descriptor.sceneReference, battle.scene);
         EXPECT_EQ(&descriptor, &BattleSceneDescriptor(battle)) << "one descriptor per battle";
     }
-    EXPECT_EQ(fightable, 1) << "GuangZhi's battle is the one built";
+    EXPECT_EQ(fightable, 2) << "GuangZhi's and the Tiger Vanguard's battles are built";
     EXPECT_TRUE(FindBattle(Boss::GuangZhi)->Fightable());
+    EXPECT_TRUE(FindBattle(Boss::TigerPioneer)->Fightable());
 }
 
 }  // namespace

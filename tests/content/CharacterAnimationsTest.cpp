@@ -41,8 +41,11 @@ TEST_F(CharacterAnimationsTest, TheListNamesTheFightersOfEveryBattle) {
     const auto battle = BattleAnimationFiles("guangzhi");
     EXPECT_EQ(std::vector<std::string_view>(battle.begin(), battle.end()),
               (std::vector<std::string_view>{"player", "guangzhi"}));
-    EXPECT_TRUE(BattleAnimationFiles("tiger").empty()) << "a battle that is not built needs nothing yet";
-    EXPECT_EQ(AnimationFilesTheGameNeeds(), (std::vector<std::string_view>{"player", "guangzhi"}));
+    const auto tiger = BattleAnimationFiles("tiger");
+    EXPECT_EQ(std::vector<std::string_view>(tiger.begin(), tiger.end()),
+              (std::vector<std::string_view>{"player", "tiger"}));
+    EXPECT_TRUE(BattleAnimationFiles("dasheng").empty()) << "a battle that is not built needs nothing yet";
+    EXPECT_EQ(AnimationFilesTheGameNeeds(), (std::vector<std::string_view>{"player", "tiger", "guangzhi"}));
 
     platform::ControllerLibrary::Shared().SetDirectory(AnimationDir());
     const auto error = LoadBattleAnimations("guangzhi");

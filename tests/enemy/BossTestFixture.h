@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -92,7 +93,8 @@ class BossTest : public platform::testing::WorldTest {
 
     // Builds the boss of class B from a controller; `extra` adds components before the boss.
     template <class B>
-    B& MakeBoss(std::shared_ptr<const platform::AnimatorController> controller, BossSettings s = {}) {
+    B& MakeBoss(std::shared_ptr<const platform::AnimatorController> controller, BossSettings s = {},
+                const std::function<void(platform::Object&)>& extra = {}) {
         platform::Object& o = world.Instantiate(
             [&](platform::Object& root) {
                 root.tag = "Enemy";
@@ -109,6 +111,7 @@ class BossTest : public platform::testing::WorldTest {
                 root.AddComponent<ForceManager>();
                 root.AddComponent<SolidStone>();
                 root.AddComponent<PhysicsCheck>();
+                if (extra) extra(root);
                 auto& b = root.AddComponent<B>();
                 b.bossScale = s.bossScale;
                 b.walkSpeed = s.walkSpeed;

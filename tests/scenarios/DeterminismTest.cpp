@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -87,10 +88,16 @@ constexpr int kFrames = 6000;
 // commit why play changed.
 constexpr std::uint64_t kStoredHash = 0x9c55a1ce044e328bull;
 
-TEST(DeterminismTest, ASeededBotBattleLeavesTheWorldInTheStoredState) {
-    live::LiveBattle battle("rusheng", 7, true, "determinism");
+// The same for the Tiger Vanguard's battle (his combos and the ravine's rain), hashed earlier: he
+// ends this seed's fight sooner.
+constexpr int kTigerFrames = 3000;
+constexpr std::uint64_t kTigerStoredHash = 0x1248ba7529fa325bull;
+
+void CheckStoredHash(const char* boss, int frames, std::uint64_t stored) {
+    live::LiveBattle battle("rusheng", 7, true, std::string("determinism-") + boss,
+                            [boss](app::Options& o, const std::filesystem::path&) { o.battle = boss; });
     ASSERT_TRUE(battle.started);
-    battle.Step(kFrames);
+    battle.Step(frames);
     ASSERT_TRUE(battle.Fighting()) << "the battle ended before the hashed frame; hash an earlier one";
 
     WorldHash hash;
@@ -100,17 +107,25 @@ TEST(DeterminismTest, ASeededBotBattleLeavesTheWorldInTheStoredState) {
     AddQueue(hash, battle.world());
     for (const std::uint64_t word : platform::Random::State())
         hash.Add(word);
-    if (HasFatalFailure()) return;
+    if (::testing::Test::HasFatalFailure()) return;
 
     const std::string now = fmt::format("0x{:016x}ull", hash.value());
     if (std::getenv("QITIAN_UPDATE_HASH") != nullptr) {
-        std::printf("DeterminismTest: kStoredHash = %s;\n", now.c_str());
+        std::printf("DeterminismTest: %s: stored hash = %s;\n", boss, now.c_str());
         return;
     }
-    EXPECT_EQ(hash.value(), kStoredHash)
+    EXPECT_EQ(hash.value(), stored)
         << "the seeded battle now plays differently: the world hashes to " << now
         << ". If the change is meant to alter play, run QITIAN_UPDATE_HASH=1 ctest -R DeterminismTest -V"
            " and store the value it prints in tests/scenarios/DeterminismTest.cpp.";
+}
+
+TEST(DeterminismTest, ASeededBotBattleLeavesTheWorldInTheStoredState) {
+    CheckStoredHash("guangzhi", kFrames, kStoredHash);
+}
+
+TEST(DeterminismTest, ASeededBotBattleWithTheTigerVanguardLeavesTheWorldInTheStoredState) {
+    CheckStoredHash("tiger", kTigerFrames, kTigerStoredHash);
 }
 
 }  // namespace
