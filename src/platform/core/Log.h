@@ -21,27 +21,30 @@ struct LogLine {
 
 class Log {
   public:
+    enum class Shown { ByLevel, Always };
+
+    // A battle logs every blow and every boss state: a line is formatted into a buffer this thread
+    // keeps for the next one, never into a new string.
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+        WriteFormatted(LogLevel::Info, Shown::ByLevel, format, fmt::make_format_args(args...));
     }
     // An information line the terminal shows even when it shows only warnings: the lines a player
     // needs from every run (which seed to repeat it with, how the battle ended). Still an Info line
     // in the file and in captures.
     template <class... Args>
     static void Notice(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...), Shown::Always);
+        WriteFormatted(LogLevel::Info, Shown::Always, format, fmt::make_format_args(args...));
     }
     template <class... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+        WriteFormatted(LogLevel::Warning, Shown::ByLevel, format, fmt::make_format_args(args...));
     }
     template <class... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+        WriteFormatted(LogLevel::Error, Shown::ByLevel, format, fmt::make_format_args(args...));
     }
 
-    enum class Shown { ByLevel, Always };
     static void Write(LogLevel level, std::string_view text, Shown shown = Shown::ByLevel);
 
     // Lines below this level are not printed on the terminal (Warning unless changed); they still go
@@ -62,6 +65,11 @@ class Log {
 
     static constexpr int kKeptRuns = 5;
     static constexpr std::string_view kFileName = "qitian.log";
+
+  private:
+    // Formats the line and writes it. A line may be formatted while another is (an argument whose
+    // formatter logs): each depth of that has its own buffer.
+    static void WriteFormatted(LogLevel level, Shown shown, fmt::string_view format, fmt::format_args args);
 };
 
 // While alive, every log line is also kept here, so tests can assert on what was logged.

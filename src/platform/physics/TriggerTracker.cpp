@@ -41,7 +41,19 @@ class KinematicQuery : public b2QueryCallback {
     std::vector<std::pair<b2Fixture*, int>>& found_;
 };
 
+// More overlaps than a duel ever has at once (two fighters' hit areas, guards, the rock-solid area,
+// the ground): the lists keep their room from tick to tick, and with this much from the start they
+// do not grow in the middle of a fight.
+constexpr std::size_t kRoomForOverlaps = 64;
+
 }  // namespace
+
+TriggerTracker::TriggerTracker() {
+    current_.reserve(kRoomForOverlaps);
+    previous_.reserve(kRoomForOverlaps);
+    delivering_.reserve(kRoomForOverlaps);
+    kinematicFound_.reserve(kRoomForOverlaps);
+}
 
 void TriggerTracker::Collect(b2World& world, const std::vector<Body*>& bodies) {
     current_.clear();

@@ -20,6 +20,8 @@ class Object;
 
 class TriggerTracker {
   public:
+    TriggerTracker();
+
     // Gathers this tick's overlaps of the world (after its step).
     void Collect(b2World& world, const std::vector<Body*>& bodies);
     // Calls the callbacks for what Collect gathered. Callbacks may switch colliders and objects off

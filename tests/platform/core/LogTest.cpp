@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,28 @@
 #include <string>
 
 #include "platform/core/LogFile.h"
+
+namespace {
+
+// A value whose formatting logs a line of its own first, as a formatter that warns about what it
+// is given would; `depth` more such values are formatted inside that line.
+struct Chatty {
+    int depth;
+};
+
+}  // namespace
+
+template <>
+struct fmt::formatter<Chatty> : fmt::formatter<int> {
+    template <class FormatContext>
+    auto format(const Chatty& value, FormatContext& context) const {
+        // Longer than a buffer's own room, so the inner line's buffer has to grow meanwhile.
+        if (value.depth > 0)
+            platform::Log::Info("inner {} {} {}", value.depth, std::string(700, 'x'),
+                                Chatty{value.depth - 1});
+        return fmt::formatter<int>::format(value.depth, context);
+    }
+};
 
 namespace platform {
 namespace {
@@ -71,6 +94,44 @@ TEST_F(LogFileTest, ANoticeIsStillAnInformationLine) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, LogLevel::Info);
     EXPECT_EQ(log.Lines()[0].text, "battle over: victory");
+}
+
+TEST_F(LogFileTest, ALongLineAndTheShortOneAfterItKeepTheirOwnWords) {
+    ASSERT_TRUE(Log::OpenFile(folder));
+    LogCapture log;
+    std::string combo;  // far past a line's first room, in the file and here
+    for (int i = 0; i < 300; ++i)
+        combo += "棍";
+    Log::Info("当前step：{} {}", 3, combo);
+    Log::Info("当前step：{}", 4);
+    Log::Warning("扣除血量");
+    Log::CloseFile();
+    ASSERT_EQ(log.Lines().size(), 3u);
+    EXPECT_EQ(log.Lines()[0].text, "当前step：3 " + combo);
+    EXPECT_EQ(log.Lines()[1].text, "当前step：4");
+    EXPECT_EQ(log.Lines()[2].text, "扣除血量");
+    const std::string text = Read(folder / "qitian.log");
+    EXPECT_NE(text.find("[I] 当前step：3 " + combo + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[I] 当前step：4\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[W] 扣除血量\n"), std::string::npos) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3) << text;
+}
+
+TEST_F(LogFileTest, ALineLoggedWhileAnotherIsFormattedLeavesTheOuterOneWhole) {
+    LogCapture log;
+    const std::string xs(700, 'x');
+    // Three lines nested inside the outer one: each is written, whole, before the one around it.
+    Log::Info("outer {} then {}", Chatty{3}, "the tail");
+    ASSERT_EQ(log.Lines().size(), 4u);
+    EXPECT_EQ(log.Lines()[0].text, "inner 1 " + xs + " 0");
+    EXPECT_EQ(log.Lines()[1].text, "inner 2 " + xs + " 1");
+    EXPECT_EQ(log.Lines()[2].text, "inner 3 " + xs + " 2");
+    EXPECT_EQ(log.Lines()[3].text, "outer 3 then the tail");
+    // And the buffers are all free again: the next line is just itself.
+    Log::Error("未找到 Data 组件: {}", Chatty{0});
+    ASSERT_EQ(log.Lines().size(), 5u);
+    EXPECT_EQ(log.Lines()[4].text, "未找到 Data 组件: 0");
+    EXPECT_EQ(log.Lines()[4].level, LogLevel::Error);
 }
 
 TEST_F(LogFileTest, EachRunMovesTheEarlierLogsUpAndTheOldestGoes) {
