@@ -1,17 +1,10 @@
 #include "content/BattlePanels.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "content/HudStyle.h"
+#include "content/InkPictures.h"
 #include "content/PanelCancel.h"
-#include "platform/render/SpriteRenderer.h"
-#include "platform/render/TextCache.h"
-#include "platform/render/Texture.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DefaultSelection.h"
 #include "platform/ui/Slider.h"
@@ -30,150 +23,14 @@ using platform::Object;
 using platform::Vec2;
 using namespace hud;
 
-// ---- Ink pictures ------------------------------------------------------------------------------
-// A character brushed in ink, painted into a texture once at build time: the glyph comes from the
-// game's CJK font, its strokes get dry-brush streaks, an ink outline keeps it readable on any
-// backdrop, and an optional rough paper-coloured splash sits behind it.
-
-constexpr int kInkSize = 512;
-
-float Hash(int x, int y, int seed) {
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 374761393u +
-                      static_cast<std::uint32_t>(y) * 668265263u +
-                      static_cast<std::uint32_t>(seed) * 2147483647u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    h ^= h >> 16;
-    return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
-}
-
-// Smooth value noise at a point, cells `cell` pixels wide.
-float Noise(float x, float y, float cell, int seed) {
-    const float fx = x / cell, fy = y / cell;
-    const int ix = static_cast<int>(std::floor(fx)), iy = static_cast<int>(std::floor(fy));
-    const float tx = fx - static_cast<float>(ix), ty = fy - static_cast<float>(iy);
-    const float sx = tx * tx * (3 - 2 * tx), sy = ty * ty * (3 - 2 * ty);
-    const float a = Hash(ix, iy, seed), b = Hash(ix + 1, iy, seed);
-    const float c = Hash(ix, iy + 1, seed), d = Hash(ix + 1, iy + 1, seed);
-    return (a + (b - a) * sx) + ((c + (d - c) * sx) - (a + (b - a) * sx)) * sy;
-}
-
-// Dry brush: long horizontal streaks, thinner at random.
-float Streak(int x, int y, int seed) {
-    const float along = Noise(static_cast<float>(x), static_cast<float>(y) * 6.0f, 90.0f, seed);
-    const float fine = Noise(static_cast<float>(x), static_cast<float>(y) * 9.0f, 14.0f, seed + 7);
-    return std::clamp(0.72f + 0.28f * along + 0.12f * (fine - 0.5f), 0.0f, 1.0f);
-}
-
-// The glyph's coverage (0..1), centred in a kInkSize square.
-std::vector<float> GlyphCoverage(const std::string& glyph, int pixelSize) {
-    std::vector<float> cover(kInkSize * kInkSize, 0.0f);
-    platform::TextCache cache(4);
-    const platform::TextImage& image = cache.Get(glyph, pixelSize);
-    const platform::Texture* texture = platform::TextureRegistry::Find(image.texture);
-    if (texture == nullptr) return cover;
-    const int ox = (kInkSize - texture->width()) / 2, oy = (kInkSize - texture->height()) / 2;
-    for (int y = 0; y < texture->height(); ++y) {
-        for (int x = 0; x < texture->width(); ++x) {
-            const int tx = x + ox, ty = y + oy;
-            if (tx < 0 || ty < 0 || tx >= kInkSize || ty >= kInkSize) continue;
-            cover[ty * kInkSize + tx] = texture->GetPixel(x, y).a;
-        }
-    }
-    return cover;
-}
-
-// Grows a coverage map by `radius` pixels (a separable square maximum).
-std::vector<float> Dilate(const std::vector<float>& in, int radius) {
-    std::vector<float> row(in.size(), 0.0f), out(in.size(), 0.0f);
-    for (int y = 0; y < kInkSize; ++y) {
-        for (int x = 0; x < kInkSize; ++x) {
-            float m = 0.0f;
-            for (int k = std::max(0, x - radius); k <= std::min(kInkSize - 1, x + radius); ++k)
-                m = std::max(m, in[y * kInkSize + k]);
-            row[y * kInkSize + x] = m;
-        }
-    }
-    for (int y = 0; y < kInkSize; ++y) {
-        for (int x = 0; x < kInkSize; ++x) {
-            float m = 0.0f;
-            for (int k = std::max(0, y - radius); k <= std::min(kInkSize - 1, y + radius); ++k)
-                m = std::max(m, row[k * kInkSize + x]);
-            out[y * kInkSize + x] = m;
-        }
-    }
-    return out;
-}
-
-struct InkStyle {
-    Color ink;             // the strokes
-    Color outline = kInk;  // the rim around them
-    int outlineRadius = 7;
-    bool splash = false;  // a paper-coloured splash behind
-    Color splashColor = kCream;
-    int seed = 1;
-};
-
-Color Over(Color top, Color under) {
-    const float a = top.a + under.a * (1.0f - top.a);
-    if (a <= 0.0f) return Color::Clear();
-    const auto mix = [&](float t, float u) { return (t * top.a + u * under.a * (1.0f - top.a)) / a; };
-    return {mix(top.r, under.r), mix(top.g, under.g), mix(top.b, under.b), a};
-}
-
-std::shared_ptr<platform::Sprite> InkPicture(const std::string& glyph, int pixelSize, const InkStyle& style) {
-    const std::vector<float> cover = GlyphCoverage(glyph, pixelSize);
-    const std::vector<float> rim = Dilate(cover, style.outlineRadius);
-    auto texture = std::make_shared<platform::Texture>(kInkSize, kInkSize);
-    const float c = kInkSize * 0.5f;
-    for (int y = 0; y < kInkSize; ++y) {
-        for (int x = 0; x < kInkSize; ++x) {
-            Color px = Color::Clear();
-            if (style.splash) {
-                // A rough disc: its radius wobbles with the angle, its edge breaks into bristles.
-                const float dx = static_cast<float>(x) - c, dy = static_cast<float>(y) - c;
-                const float angle = std::atan2(dy, dx);
-                const float radius =
-                    kInkSize * 0.44f *
-                    (1.0f + 0.05f * std::sin(3 * angle + 1.3f) + 0.035f * std::sin(7 * angle + 0.4f) +
-                     0.02f * std::sin(15 * angle + 2.0f));
-                const float r = std::sqrt(dx * dx + dy * dy) / radius;
-                float a = std::clamp((1.0f - r) * 18.0f, 0.0f, 1.0f);
-                if (r > 0.82f)
-                    a *= Noise(static_cast<float>(x) * 0.4f, static_cast<float>(y) * 0.4f, 6.0f, style.seed) >
-                                 0.35f
-                             ? 1.0f
-                             : 0.25f;
-                a *= 0.80f + 0.2f * Streak(x, y, style.seed + 3);
-                Color s = style.splashColor;
-                s.a *= a;
-                px = s;
-            }
-            const float rimA = rim[y * kInkSize + x];
-            if (rimA > 0.0f) {
-                Color o = style.outline;
-                o.a *= rimA;
-                px = Over(o, px);
-            }
-            const float inkA = cover[y * kInkSize + x];
-            if (inkA > 0.0f) {
-                Color k = style.ink;
-                k.a *= inkA * Streak(x, y, style.seed);
-                px = Over(k, px);
-            }
-            texture->SetPixel(x, y, px);
-        }
-    }
-    texture->MarkDirty();
-    return platform::Sprite::Create(texture, static_cast<float>(kInkSize));
-}
-
-// A full picture image: the ink sprite stretched over a square, switched off until shown.
+// A full picture image: the ink picture stretched over a square, switched off until shown (and
+// blank until painted).
 platform::Image& PictureImage(Object& parent, const std::string& name, float size, Vec2 offset,
-                              std::shared_ptr<platform::Sprite> sprite) {
+                              InkPicture picture) {
     Object& o = Box(parent, name, {0.5f, 0.5f}, {size, size}, offset);
     platform::Image& image = Paint(o, Color::White());
-    image.sprite = std::move(sprite);
     image.SetEnabled(false);
+    ShowInkPictureWhenPainted(image, picture);
     return image;
 }
 
@@ -336,32 +193,18 @@ PrepareToFight& BuildCountdown(Object& canvas) {
     Object& backdrop = Fill(root, "backGround");
     countdown.backGround = &Paint(backdrop, Color{0.14f, 0.14f, 0.14f, 0.5f});
     countdown.backGround->SetEnabled(false);
-    InkStyle number{
-        .ink = kInk, .outline = kCream, .outlineRadius = 3, .splash = true, .splashColor = kCream};
-    number.seed = 3;
-    countdown.three = &PictureImage(root, "three", 520, {0, -40}, InkPicture("3", 300, number));
-    number.seed = 2;
-    countdown.two = &PictureImage(root, "two", 520, {0, -40}, InkPicture("2", 300, number));
-    number.seed = 1;
-    countdown.one = &PictureImage(root, "one", 520, {0, -40}, InkPicture("1", 300, number));
-    InkStyle banner{.ink = kVermilion,
-                    .outline = kInk,
-                    .outlineRadius = 6,
-                    .splash = true,
-                    .splashColor = kCream,
-                    .seed = 9};
-    countdown.fight = &PictureImage(root, "fight", 640, {0, -40}, InkPicture("战", 320, banner));
+    countdown.three = &PictureImage(root, "three", 520, {0, -40}, InkPicture::Three);
+    countdown.two = &PictureImage(root, "two", 520, {0, -40}, InkPicture::Two);
+    countdown.one = &PictureImage(root, "one", 520, {0, -40}, InkPicture::One);
+    countdown.fight = &PictureImage(root, "fight", 640, {0, -40}, InkPicture::Fight);
     return countdown;
 }
 
 BattleWinFont& BuildVictoryCharacters(Object& canvas, const std::string& bossName) {
     Object& root = Fill(canvas, "VictoryCharacters");
     BattleWinFont& win = root.AddComponent<BattleWinFont>();
-    const InkStyle gold{.ink = kGoldBright, .outline = kInk, .outlineRadius = 9, .seed = 5};
-    win.de = &PictureImage(root, "de", 460, {-230, -110}, InkPicture("得", 380, gold));
-    InkStyle gold2 = gold;
-    gold2.seed = 6;
-    win.sheng = &PictureImage(root, "sheng", 460, {230, -110}, InkPicture("胜", 380, gold2));
+    win.de = &PictureImage(root, "de", 460, {-230, -110}, InkPicture::De);
+    win.sheng = &PictureImage(root, "sheng", 460, {230, -110}, InkPicture::Sheng);
     Object& name = Box(root, "bossName", {0.5f, 0.5f}, {900, 90}, {0, 180});
     Paint(Box(name, "plate", {0.5f, 0.5f}, {520, 84}), kPanel);
     Write(Fill(name, "text"), bossName, 64.0f, kCream);
@@ -380,8 +223,7 @@ BattleLoseEffect& BuildDefeatEffect(Object& canvas) {
     lose.fadePanel =
         &Paint(Fill(root, "fadePanel"), Color{0, 0, 0, 0}, platform::ImageShape::Rectangle, true);
     lose.fadePanel->SetEnabled(false);
-    const InkStyle red{.ink = kVermilion, .outline = Color::Hex(0x2A0C08), .outlineRadius = 8, .seed = 11};
-    lose.gameOverImage = &PictureImage(root, "gameOverImage", 440, {0, -250}, InkPicture("败", 420, red));
+    lose.gameOverImage = &PictureImage(root, "gameOverImage", 440, {0, -250}, InkPicture::Bai);
     return lose;
 }
 

@@ -74,8 +74,9 @@ void BuildPersistentScene(platform::Scene& /*scene*/) {
     Object& events = world.CreateObject("EventSystem");
     events.AddComponent<platform::EventSystem>();
     events.AddComponent<platform::UiInputBridge>().actions = BuildPlayerInputControlAsset();
-    // The game's name greets the player on the first frame; the menu is drawn over it.
-    world.CreateObject("TitleSplash").AddComponent<TitleSplash>(QITIAN_VERSION);
+    // The game's name greets the player on the first frame; the menu is drawn over it. A run that
+    // goes straight to a battle shows the battle first: its title comes with the menu, if ever.
+    if (StartsInMenu()) EnsureTitleSplash();
 }
 
 void BuildStartupScene(platform::Scene& /*scene*/) {
@@ -95,6 +96,16 @@ void SetStartsInMenu(bool menu) {
 
 bool StartsInMenu() {
     return startsInMenu;
+}
+
+void EnsureTitleSplash() {
+    platform::World& world = platform::World::Current();
+    if (world.FindByName(kTitleSplashObject) != nullptr) return;
+    // It lives with the persistent scene, under every menu and battle scene that comes after.
+    platform::Scene* persistent = world.FindScene(kPersistentScene);
+    Object& splash = persistent != nullptr ? world.CreateObject(kTitleSplashObject, *persistent)
+                                           : world.CreateObject(kTitleSplashObject);
+    splash.AddComponent<TitleSplash>(QITIAN_VERSION);
 }
 
 GameSceneEvent& GuangZhiSceneDescriptor() {

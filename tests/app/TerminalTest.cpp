@@ -92,8 +92,16 @@ TEST_F(TerminalTest, ABattleShowsWarningsAndItsHeadlinesWhileTheFileKeepsEveryLi
     EXPECT_EQ(Count(file, "[I] battle over: victory\n"), 1);
     for (const auto& line : lines)
         EXPECT_NE(file.find(line.substr(4)), std::string::npos) << "not in the file: " << line;
-    EXPECT_EQ(Count(file, "text: font "), 1)
-        << "every panel's text cache finds the same font; it is said once";
+    EXPECT_EQ(Count(file, "text: font "), 0) << "a run that draws nothing never looks for a font";
+}
+
+TEST_F(TerminalTest, ARunThatDrawsNamesItsFontOnce) {
+    const fs::path shot = dir / "shot.png";
+    const GameRun run = Qitian("--headless --battle guangzhi --seed 1 --screenshot " + shot.string() +
+                               " --screenshot-at 1.5 --max-seconds 1.6");
+    ASSERT_EQ(run.exitCode, 0) << run.terminal;
+    EXPECT_EQ(Count(LogFile(), "text: font "), 1)
+        << "every text cache (the frame's, the ink pictures' glyphs) finds the same font; it is said once";
 }
 
 TEST_F(TerminalTest, VerboseShowsEveryLineAndEachRunKeepsTheOnesBefore) {

@@ -128,7 +128,10 @@ TEST_F(BattleHudTest, EveryComponentIsBuiltAndWiredToItsPieces) {
                 hud.countdown->backGround);
     EXPECT_TRUE(hud.victory->de && hud.victory->sheng && hud.victory->bossName && hud.victory->information);
     EXPECT_TRUE(hud.defeat->fadePanel && hud.defeat->gameOverImage);
-    // The countdown pictures are painted, not blank: the 3 has ink and paper.
+    // The countdown pictures are painted, not blank: the 3 has ink and paper (there by the first
+    // off-screen frame that shows it; the workers paint it).
+    hud.countdown->three->SetEnabled(true);
+    Step();
     ASSERT_NE(hud.countdown->three->sprite, nullptr);
     const platform::Texture& three = *hud.countdown->three->sprite->texture;
     EXPECT_LT(three.GetPixel(three.width() / 2 - 40, three.height() / 2).r + three.GetPixel(256, 256).r, 1.9f)

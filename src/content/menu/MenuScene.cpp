@@ -6,6 +6,7 @@
 #include "audio/MasterAudioManager.h"
 #include "content/BattleScene.h"
 #include "content/Battles.h"
+#include "content/Content.h"
 #include "content/PanelCancel.h"
 #include "content/menu/BossPortrait.h"
 #include "content/menu/MenuPanels.h"
@@ -45,6 +46,7 @@ using platform::Object;
 void BuildMenu() {
     platform::World& world = platform::World::Current();
     platform::Log::Info("{}", kMenuShownLine);
+    EnsureTitleSplash();  // a run that started on a battle has had no title yet
     Object& camera = world.CreateObject("MenuCamera");
     camera.AddComponent<platform::CameraRig>().orthographicSize = kMenuCameraSize;
 
