@@ -98,6 +98,7 @@ void BM_BattleFrame(benchmark::State& state) {
     BuildBattle(world);
     world.Step(1.0 / 60.0);  // creation, first frame, text rasterised once
     for (auto _ : state) {
+        render->RequestRedraw();  // the scene stands still: draw it as if it moved
         render->RenderFrame();
         benchmark::DoNotOptimize(render->lastStats().triangles);
     }
@@ -107,6 +108,21 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond);
 
+// The same battle standing still (paused): the frame is built and found unchanged, nothing drawn.
+void BM_UnchangedBattleFrame(benchmark::State& state) {
+    Log::SetQuiet(true);
+    Time::Reset();
+    World world;
+    RenderSystem* render = &world.AddSystem(Offscreen(world));
+    BuildBattle(world);
+    world.Step(1.0 / 60.0);
+    for (auto _ : state)
+        render->RenderFrame();
+    state.counters["repeated"] = static_cast<double>(render->framesRepeated());
+    world.DestroyEverything();
+}
+BENCHMARK(BM_UnchangedBattleFrame)->Unit(benchmark::kMillisecond);
+
 void BM_TitleSplashFrame(benchmark::State& state) {
     Log::SetQuiet(true);
     Time::Reset();
@@ -114,8 +130,10 @@ void BM_TitleSplashFrame(benchmark::State& state) {
     RenderSystem* render = &world.AddSystem(Offscreen(world));
     world.CreateObject("splash").AddComponent<content::TitleSplash>("0.1.0");
     world.Step(1.0 / 60.0);
-    for (auto _ : state)
+    for (auto _ : state) {
+        render->RequestRedraw();
         render->RenderFrame();
+    }
     world.DestroyEverything();
 }
 BENCHMARK(BM_TitleSplashFrame)->Unit(benchmark::kMillisecond);
@@ -131,5 +149,21 @@ void BM_TextRasterise(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TextRasterise)->Unit(benchmark::kMicrosecond);
+
+// The battle clock: a new time each frame laid out from the glyph atlas.
+void BM_ClockLayout(benchmark::State& state) {
+    Log::SetQuiet(true);
+    TextCache cache(64);
+    char digits[16];
+    int n = 0;
+    for (auto _ : state) {
+        cache.BeginFrame();
+        const auto written =
+            fmt::format_to_n(digits, sizeof digits, "00:{:02}:{:03}", (n / 1000) % 60, n % 1000);
+        ++n;
+        benchmark::DoNotOptimize(cache.Layout(std::string_view(digits, written.size), 32).width);
+    }
+}
+BENCHMARK(BM_ClockLayout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

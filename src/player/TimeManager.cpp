@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string_view>
 
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -22,6 +24,17 @@ using platform::Time;
 namespace {
 // 2^23: the first float with no fraction left, so every larger one is a whole number of seconds.
 constexpr float kWholeSecondsFloat = 8388608.0f;
+
+// "mm:ss:mmm" for a time from zero up to kWholeSecondsFloat, written into `buffer`.
+std::string_view ClockDigits(float timeInSeconds, char (&buffer)[32]) {
+    const auto wholeSeconds = static_cast<std::int64_t>(timeInSeconds);
+    const auto minutes = wholeSeconds / 60;
+    const auto seconds = wholeSeconds % 60;
+    const auto milliseconds = static_cast<std::int64_t>(timeInSeconds * 1000.0f) % 1000;
+    const auto written =
+        fmt::format_to_n(buffer, sizeof buffer, "{:02}:{:02}:{:03}", minutes, seconds, milliseconds);
+    return {buffer, std::min(written.size, sizeof buffer)};
+}
 }  // namespace
 
 void TimeManager::OnCreate() {
@@ -60,6 +73,16 @@ void TimeManager::StopTimer(bool isEnemyDie) {
 }
 
 void TimeManager::UpdateTimer(float time) {
+    // Every frame of a battle: the digits are written into the texts' own strings, which keep their
+    // room from one frame to the next, rather than into a new string each time.
+    if (std::isfinite(time) && time >= 0.0f && time < kWholeSecondsFloat) {
+        char digits[32];
+        const std::string_view text = ClockDigits(time, digits);
+        for (const platform::Ref<platform::Text>* target : {&speedText_1, &speedText_2}) {
+            if (platform::Text* t = target->Get(); t != nullptr && t->text != text) t->text.assign(text);
+        }
+        return;
+    }
     const std::string text = DisplayFormattedTime(time);
     SetText(speedText_1, text);
     SetText(speedText_2, text);
@@ -92,11 +115,8 @@ std::string TimeManager::DisplayFormattedTime(float timeInSeconds) {
     // shows as no time too, rather than as digits made from it.
     if (!std::isfinite(timeInSeconds) || timeInSeconds < 0.0f) return {};
     if (timeInSeconds < kWholeSecondsFloat) {
-        const auto wholeSeconds = static_cast<std::int64_t>(timeInSeconds);
-        const auto minutes = wholeSeconds / 60;
-        const auto seconds = wholeSeconds % 60;
-        const auto milliseconds = static_cast<std::int64_t>(timeInSeconds * 1000.0f) % 1000;
-        return fmt::format("{:02}:{:02}:{:03}", minutes, seconds, milliseconds);
+        char digits[32];
+        return std::string(ClockDigits(timeInSeconds, digits));
     }
     // From 2^23 on a float holds whole seconds only, but up to 2^128 of them: too many for any
     // 64-bit integer, so the minutes are worked out in 128 bits, digit by digit.

@@ -5,6 +5,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <thread>
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -21,6 +25,40 @@ constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
 
 Uint8 ToByte(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+std::int64_t NowNanoseconds() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Whether a batch's triangles exactly tile an axis-aligned rectangle holding the whole frame, in
+// one opaque colour: everything drawn before it is hidden.
+bool CoversFrame(const SDL_Vertex* v, std::uint32_t count, float width, float height) {
+    if (count == 0 || count > 12) return false;
+    float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (v[i].color.a != 255) return false;
+        minX = std::min(minX, v[i].position.x);
+        maxX = std::max(maxX, v[i].position.x);
+        minY = std::min(minY, v[i].position.y);
+        maxY = std::max(maxY, v[i].position.y);
+    }
+    if (minX > 0.0f || minY > 0.0f || maxX < width || maxY < height) return false;
+    // Every corner on the rectangle's corners and the triangles' areas adding up to it: no gaps.
+    float area = 0.0f;
+    for (std::uint32_t i = 0; i + 2 < count; i += 3) {
+        for (std::uint32_t k = i; k < i + 3; ++k) {
+            const bool onX = v[k].position.x == minX || v[k].position.x == maxX;
+            const bool onY = v[k].position.y == minY || v[k].position.y == maxY;
+            if (!onX || !onY) return false;
+        }
+        const SDL_FPoint a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+        area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+    }
+    const float full = (maxX - minX) * (maxY - minY);
+    return std::fabs(area - full) <= full * 1e-4f;
 }
 
 SDL_BlendMode ToSdl(BlendMode mode) {
@@ -57,6 +95,8 @@ std::unique_ptr<RenderSystem> RenderSystem::Create(World& world, const RenderOpt
                                                                     : system->OpenOffscreen(error);
     if (!opened) return nullptr;
     system->text_ = std::make_unique<TextCache>(options.textCacheEntries);
+    // On the GPU a white texel costs nothing; the software renderer fills untextured triangles faster.
+    system->shapesJoinText = system->windowed();
     Log::Info("render: {} {}x{} ({})", system->windowed() ? "window" : "off-screen", system->width_,
               system->height_, system->driverName());
     return system;
@@ -66,6 +106,8 @@ RenderSystem::RenderSystem(World& world, const RenderOptions& options)
     : background(options.background), world_(world), options_(options) {}
 
 RenderSystem::~RenderSystem() {
+    if (window_ != nullptr)
+        Log::Info("render: {} frames drawn, {} unchanged and not drawn", framesDrawn_, framesRepeated_);
     if (window_ != nullptr) SDL_DelEventWatch(&RenderSystem::WatchEvents, this);
     for (auto& [id, gpu] : textures_)
         SDL_DestroyTexture(gpu.texture);
@@ -146,6 +188,7 @@ bool RenderSystem::OpenWindow(std::string& error) {
     vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_AddEventWatch(&RenderSystem::WatchEvents, this);
     UpdateFrameSize();
+    UpdateRefreshPeriod();
     return true;
 }
 
@@ -170,11 +213,40 @@ void RenderSystem::SetWindowIcon() {
 }
 
 int RenderSystem::WatchEvents(void* self, SDL_Event* event) {
+    auto* system = static_cast<RenderSystem*>(self);
     if (event->type == SDL_KEYDOWN && event->key.keysym.scancode == SDL_SCANCODE_F11 &&
         event->key.repeat == 0) {
-        static_cast<RenderSystem*>(self)->toggleRequested_ = true;
+        system->toggleRequested_ = true;
+    }
+    if (event->type == SDL_WINDOWEVENT) {
+        switch (event->window.event) {
+            // The window's pixels may be gone or stale: the next frame is drawn whatever it holds.
+            case SDL_WINDOWEVENT_SHOWN:
+            case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_RESIZED:
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+            case SDL_WINDOWEVENT_RESTORED:
+                system->redrawRequested_ = true;
+                break;
+            case SDL_WINDOWEVENT_MOVED:  // perhaps onto another display, with another refresh
+                system->redrawRequested_ = true;
+                system->UpdateRefreshPeriod();
+                break;
+            default:
+                break;
+        }
     }
     return 0;
+}
+
+void RenderSystem::UpdateRefreshPeriod() {
+    if (window_ == nullptr) return;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const bool known =
+        display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0;
+    refreshPeriod_ = 1.0 / (known ? mode.refresh_rate : 60);
 }
 
 const char* RenderSystem::driverName() const {
@@ -217,9 +289,38 @@ void RenderSystem::RenderFrame() {
     }
     UpdateFrameSize();
     BuildFrame();
-    DrawFrame();
-    if (window_ != nullptr) SDL_RenderPresent(renderer_);
+    PrepareFrame();
+    // A frame like the one shown is neither drawn nor presented (a paused battle, an idle menu);
+    // the shown frame stays in the window, or in the off-screen surface.
+    if (!redrawRequested_ && SameAsShown()) {
+        ++framesRepeated_;
+        PaceRepeatedFrame();
+        return;
+    }
+    redrawRequested_ = false;
+    DrawFrame(calls_, vertices_);
+    if (window_ != nullptr) {
+        SDL_RenderPresent(renderer_);
+        paceAt_ = NowNanoseconds();
+    }
+    std::swap(vertices_, shownVertices_);
+    std::swap(calls_, shownCalls_);
+    shownBackground_ = background;
+    shownWidth_ = width_;
+    shownHeight_ = height_;
     ++framesDrawn_;
+}
+
+void RenderSystem::PaceRepeatedFrame() {
+    // A present with vsync waits for the display; a skipped one does not, so the frame waits here
+    // as long as the display's refresh would have held it. Without vsync the loop's own frame rate
+    // paces it.
+    if (window_ == nullptr || !vsync_) return;
+    const auto period = static_cast<std::int64_t>(refreshPeriod_ * 1e9);
+    const std::int64_t now = NowNanoseconds();
+    paceAt_ += period;
+    if (paceAt_ < now - period) paceAt_ = now;  // long behind (a slow frame): start from now
+    if (paceAt_ > now) std::this_thread::sleep_for(std::chrono::nanoseconds(paceAt_ - now));
 }
 
 void RenderSystem::BuildFrame() {
@@ -250,13 +351,10 @@ void RenderSystem::BuildFrame() {
     });
 }
 
-void RenderSystem::DrawFrame() {
+void RenderSystem::PrepareFrame() {
     stats_ = {};
-    SweepTextures();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b),
-                           ToByte(background.a));
-    SDL_RenderClear(renderer_);
+    vertices_.clear();
+    calls_.clear();
     if (width_ <= 0 || height_ <= 0) return;
 
     const float ppu = lastCamera_.PixelsPerUnit(static_cast<float>(height_));
@@ -264,44 +362,95 @@ void RenderSystem::DrawFrame() {
     const Vec2 eye = lastCamera_.position;
     const auto& batches = list_.batches();
     const auto& source = list_.vertices();
+    const float frameW = static_cast<float>(width_), frameH = static_cast<float>(height_);
+    // Shapes sample the white block of the glyph atlas: a button's disc and its label are then
+    // one draw call instead of two.
+    const TextureId white = shapesJoinText && text_ ? text_->atlas().whiteTexture() : 0;
+    const Vec2 whiteUv = white != 0 ? text_->atlas().whiteUv() : Vec2{};
 
-    std::size_t i = 0;
-    while (i < order_.size()) {
-        // A run of batches with the same texture and blending is one draw call.
-        const DrawBatch& first = batches[order_[i]];
-        vertices_.clear();
-        std::size_t j = i;
-        for (; j < order_.size(); ++j) {
-            const DrawBatch& b = batches[order_[j]];
-            if (b.texture != first.texture || b.blend != first.blend) break;
-            for (std::uint32_t v = b.firstVertex; v < b.firstVertex + b.vertexCount; ++v) {
-                const Vertex& in = source[v];
-                SDL_Vertex out;
-                if (b.space == DrawSpace::World) {
-                    out.position = {cx + (in.position.x - eye.x) * ppu, cy - (in.position.y - eye.y) * ppu};
-                } else {
-                    out.position = {in.position.x, in.position.y};
-                }
-                out.color = {ToByte(in.color.r), ToByte(in.color.g), ToByte(in.color.b), ToByte(in.color.a)};
-                out.tex_coord = {in.uv.x, in.uv.y};
-                vertices_.push_back(out);
+    for (std::uint32_t index : order_) {
+        const DrawBatch& b = batches[index];
+        if (b.vertexCount == 0) continue;
+        const auto start = static_cast<std::uint32_t>(vertices_.size());
+        bool visible = false;
+        for (std::uint32_t v = b.firstVertex; v < b.firstVertex + b.vertexCount; ++v) {
+            const Vertex& in = source[v];
+            SDL_Vertex out;
+            if (b.space == DrawSpace::World) {
+                out.position = {cx + (in.position.x - eye.x) * ppu, cy - (in.position.y - eye.y) * ppu};
+            } else {
+                out.position = {in.position.x, in.position.y};
             }
+            out.color = {ToByte(in.color.r), ToByte(in.color.g), ToByte(in.color.b), ToByte(in.color.a)};
+            out.tex_coord = b.texture == 0 && white != 0 ? SDL_FPoint{whiteUv.x, whiteUv.y}
+                                                         : SDL_FPoint{in.uv.x, in.uv.y};
+            visible = visible || out.color.a != 0;
+            vertices_.push_back(out);
+        }
+        // Fully transparent (a faded-out layer, a hidden panel): blending it changes no pixel.
+        if (!visible) {
+            vertices_.resize(start);
+            continue;
+        }
+        std::uint32_t version = 0;
+        const TextureId textureId = b.texture != 0 ? b.texture : white;
+        if (textureId != 0) {
+            const Texture* texture = TextureRegistry::Find(textureId);
+            if (texture == nullptr) {  // the texture is gone
+                vertices_.resize(start);
+                continue;
+            }
+            version = texture->version();
+        }
+        if (b.texture == 0 && b.blend == BlendMode::Alpha &&
+            CoversFrame(&vertices_[start], b.vertexCount, frameW, frameH)) {
+            // An opaque fill over the whole frame hides all that came before it.
+            std::memmove(vertices_.data(), vertices_.data() + start, b.vertexCount * sizeof(SDL_Vertex));
+            vertices_.resize(b.vertexCount);
+            calls_.clear();
+            stats_ = {};
             ++stats_.batches;
+            calls_.push_back({textureId, version, b.blend, 0, b.vertexCount});
+            continue;
         }
-        i = j;
-        if (vertices_.empty()) continue;
-
-        SDL_Texture* texture = first.texture != 0 ? Resolve(first.texture) : nullptr;
-        if (first.texture != 0 && texture == nullptr) continue;  // the texture is gone
-        if (texture != nullptr) {
-            SDL_SetTextureBlendMode(texture, ToSdl(first.blend));
+        ++stats_.batches;
+        // A run of batches with the same texture and blending is one draw call.
+        if (!calls_.empty() && calls_.back().texture == textureId && calls_.back().blend == b.blend) {
+            calls_.back().vertexCount += b.vertexCount;
         } else {
-            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(first.blend));
+            calls_.push_back({textureId, version, b.blend, start, b.vertexCount});
         }
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr,
-                           0);
-        ++stats_.drawCalls;
-        stats_.triangles += static_cast<int>(vertices_.size() / 3);
+    }
+    stats_.drawCalls = static_cast<int>(calls_.size());
+    stats_.triangles = static_cast<int>(vertices_.size() / 3);
+}
+
+bool RenderSystem::SameAsShown() const {
+    const auto same = [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    return width_ == shownWidth_ && height_ == shownHeight_ && same(background, shownBackground_) &&
+           calls_ == shownCalls_ && vertices_.size() == shownVertices_.size() &&
+           (vertices_.empty() ||
+            std::memcmp(vertices_.data(), shownVertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+void RenderSystem::DrawFrame(const std::vector<DrawCall>& calls, const std::vector<SDL_Vertex>& vertices) {
+    SweepTextures();
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b),
+                           ToByte(background.a));
+    SDL_RenderClear(renderer_);
+    if (width_ <= 0 || height_ <= 0) return;
+
+    for (const DrawCall& call : calls) {
+        SDL_Texture* texture = call.texture != 0 ? Resolve(call.texture) : nullptr;
+        if (call.texture != 0 && texture == nullptr) continue;
+        if (texture != nullptr) {
+            SDL_SetTextureBlendMode(texture, ToSdl(call.blend));
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, ToSdl(call.blend));
+        }
+        SDL_RenderGeometry(renderer_, texture, vertices.data() + call.firstVertex,
+                           static_cast<int>(call.vertexCount), nullptr, 0);
     }
     SDL_RenderFlush(renderer_);
 }
@@ -359,7 +508,7 @@ bool RenderSystem::CaptureWindow() {
     }
     // The back buffer is undefined after a present: draw the retained frame again, read it, and
     // leave it unpresented (the next frame clears it).
-    DrawFrame();
+    DrawFrame(shownCalls_, shownVertices_);
     if (SDL_RenderReadPixels(renderer_, nullptr, kFrameFormat, captured_->pixels, captured_->pitch) != 0) {
         Log::Warning("render: cannot read the window back: {}", SDL_GetError());
         return false;

@@ -3,7 +3,11 @@
 // either into a window or into an off-screen surface that needs no display at all. Both share one
 // path: clear to `background`, let each renderer append to one reused DrawList, sort the batches by
 // (sorting order, submission order), map world space through the camera to pixels, and draw with
-// SDL_RenderGeometry (alpha or additive blending, textured or not).
+// SDL_RenderGeometry (alpha or additive blending, textured or not). Batches that change no pixel
+// (fully transparent) or lie under an opaque fill of the whole frame are left out, and consecutive
+// batches of one texture and blending are one call. A frame exactly like the one shown (the same
+// vertices, textures, pixels of those textures, background and size) is neither drawn nor
+// presented; in a window with vsync the loop then waits out the display's refresh instead.
 //
 // The camera is the world's active CameraRig, or `fallbackCamera` when there is none.
 // F11 toggles fullscreen in a window; fullscreen and vsync can also be set at any time (watched on SDL's
@@ -93,6 +97,10 @@ class RenderSystem : public System {
     void SetVSync(bool vsync);
     bool vsync() const { return vsync_; }
 
+    // Untextured shapes drawn with the glyph atlas's white block, so that they share draw calls with
+    // text (on in a window).
+    bool shapesJoinText = false;
+
     Color background;
     Camera fallbackCamera;
     // The camera the last frame was seen through.
@@ -102,16 +110,31 @@ class RenderSystem : public System {
     const DrawList& drawList() const { return list_; }
 
     struct Stats {
-        int batches = 0;
+        int batches = 0;  // drawn (invisible and covered ones left out)
         int drawCalls = 0;
         int triangles = 0;
     };
+    // The last frame's figures (a frame found unchanged keeps those of the one it repeats).
     const Stats& lastStats() const { return stats_; }
+    // Frames that were the same as the one before: nothing was drawn or presented for them.
+    std::int64_t framesRepeated() const { return framesRepeated_; }
+    std::int64_t framesDrawn() const { return framesDrawn_; }
+    // Draws the next frame even when it is unchanged (the window was exposed, its pixels are gone).
+    void RequestRedraw() { redrawRequested_ = true; }
 
   private:
     struct GpuTexture {
         SDL_Texture* texture = nullptr;
         std::uint32_t version = 0;
+    };
+    // One SDL_RenderGeometry call of the prepared frame.
+    struct DrawCall {
+        TextureId texture = 0;
+        std::uint32_t version = 0;  // of the texture's pixels when prepared
+        BlendMode blend = BlendMode::Alpha;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t vertexCount = 0;
+        bool operator==(const DrawCall&) const = default;
     };
 
     RenderSystem(World& world, const RenderOptions& options);
@@ -120,7 +143,11 @@ class RenderSystem : public System {
     void SetWindowIcon();
     void UpdateFrameSize();
     void BuildFrame();
-    void DrawFrame();
+    void PrepareFrame();
+    bool SameAsShown() const;
+    void DrawFrame(const std::vector<DrawCall>& calls, const std::vector<SDL_Vertex>& vertices);
+    void PaceRepeatedFrame();
+    void UpdateRefreshPeriod();
     SDL_Texture* Resolve(TextureId id);
     void SweepTextures();
     bool CaptureWindow();
@@ -144,7 +171,17 @@ class RenderSystem : public System {
     std::unique_ptr<TextCache> text_;
     DrawList list_;
     std::vector<std::uint32_t> order_;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_Vertex> vertices_;  // the prepared frame, in draw order
+    std::vector<DrawCall> calls_;
+    std::vector<SDL_Vertex> shownVertices_;  // the frame on screen, to tell an unchanged one
+    std::vector<DrawCall> shownCalls_;
+    Color shownBackground_;
+    int shownWidth_ = -1;
+    int shownHeight_ = -1;
+    bool redrawRequested_ = true;
+    std::int64_t framesRepeated_ = 0;
+    double refreshPeriod_ = 1.0 / 60.0;  // seconds between the display's refreshes
+    std::int64_t paceAt_ = 0;            // nanoseconds (steady clock): when a repeated frame ends
     std::unordered_map<TextureId, GpuTexture> textures_;
     std::uint64_t seenReleases_ = 0;
     Camera lastCamera_;

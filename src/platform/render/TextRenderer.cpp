@@ -7,22 +7,20 @@ namespace platform {
 
 void TextRenderer::Draw(DrawContext& ctx, const DrawPass& pass) {
     if (ctx.text == nullptr || text.empty()) return;
-    const TextImage& image = ctx.text->Get(text, pixelSize);
-    if (image.texture == 0) return;
+    const TextLayout& layout = ctx.text->Layout(text, pixelSize);
+    if (layout.quads.empty()) return;
     const float unitsPerPixel = lineHeight / static_cast<float>(std::max(pixelSize, 1));
-    const float w = static_cast<float>(image.width) * unitsPerPixel;
-    const float h = static_cast<float>(image.height) * unitsPerPixel;
+    const float w = static_cast<float>(layout.width) * unitsPerPixel;
+    const float h = static_cast<float>(layout.height) * unitsPerPixel;
     const float left = -anchor.x * w, bottom = -anchor.y * h;
 
-    const Matrix2D m = transform().LocalToWorld();
-    const Color c = pass.Shade(Color::White());
-    const Vertex bl{m.Apply({left, bottom}) + pass.offset, c, {0.0f, 1.0f}};
-    const Vertex br{m.Apply({left + w, bottom}) + pass.offset, c, {1.0f, 1.0f}};
-    const Vertex tr{m.Apply({left + w, bottom + h}) + pass.offset, c, {1.0f, 0.0f}};
-    const Vertex tl{m.Apply({left, bottom + h}) + pass.offset, c, {0.0f, 0.0f}};
-    ctx.list.Begin(sortingOrder, DrawSpace::World, pass.Blend(BlendMode::Alpha), image.texture);
-    ctx.list.AddTriangle(bl, br, tr);
-    ctx.list.AddTriangle(bl, tr, tl);
+    // Layout pixels run right and down from the top-left corner; the world runs up.
+    const Matrix2D toLocal{unitsPerPixel, 0.0f, 0.0f, -unitsPerPixel, left, bottom + h};
+    Matrix2D m = transform().LocalToWorld() * toLocal;
+    m.tx += pass.offset.x;
+    m.ty += pass.offset.y;
+    AppendLayout(ctx.list, layout, m, pass.Shade(Color::White()), sortingOrder, DrawSpace::World,
+                 pass.Blend(BlendMode::Alpha));
 }
 
 }  // namespace platform

@@ -27,21 +27,17 @@ void Text::Populate(UiDrawContext& ctx, const Matrix2D& matrix, const Rect& rect
     const float pixelsPerUnit = std::sqrt(matrix.c * matrix.c + matrix.d * matrix.d);
     if (pixelsPerUnit <= 1e-6f) return;
     const int pixelSize = PixelSizeFor(pixelsPerUnit);
-    const TextImage& image = ctx.text->Get(text, pixelSize);
-    if (image.texture == 0) return;
+    const TextLayout& layout = ctx.text->Layout(text, pixelSize);
+    if (layout.quads.empty()) return;
 
-    // The raster is `pixelSize` pixels per line; in canvas units that is `fontSize` per line.
+    // The layout is `pixelSize` pixels per line; in canvas units that is `fontSize` per line.
     const float unitsPerPixel = fontSize / static_cast<float>(pixelSize);
-    const Vec2 size{static_cast<float>(image.width) * unitsPerPixel,
-                    static_cast<float>(image.height) * unitsPerPixel};
+    const Vec2 size{static_cast<float>(layout.width) * unitsPerPixel,
+                    static_cast<float>(layout.height) * unitsPerPixel};
     const Vec2 tl = AlignedTopLeft(rect, size, alignment);
-    const Vertex a{matrix.Apply(tl), c, {0.0f, 0.0f}};
-    const Vertex b{matrix.Apply({tl.x + size.x, tl.y}), c, {1.0f, 0.0f}};
-    const Vertex d{matrix.Apply({tl.x + size.x, tl.y + size.y}), c, {1.0f, 1.0f}};
-    const Vertex e{matrix.Apply({tl.x, tl.y + size.y}), c, {0.0f, 1.0f}};
-    ctx.list.Begin(ctx.sortingOrder, DrawSpace::Screen, BlendMode::Alpha, image.texture);
-    ctx.list.AddTriangle(a, b, d);
-    ctx.list.AddTriangle(a, d, e);
+    const Matrix2D toCanvas{unitsPerPixel, 0.0f, 0.0f, unitsPerPixel, tl.x, tl.y};
+    AppendLayout(ctx.list, layout, matrix * toCanvas, c, ctx.sortingOrder, DrawSpace::Screen,
+                 BlendMode::Alpha);
 }
 
 }  // namespace platform

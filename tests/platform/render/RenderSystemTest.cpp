@@ -6,12 +6,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "RenderFixture.h"
 #include "platform/core/Object.h"
 #include "platform/render/ShapeRenderer.h"
+#include "platform/render/Texture.h"
 
 namespace platform {
 namespace {
@@ -36,8 +38,42 @@ Rgba8 PngPixel(const std::string& path, int x, int y) {
     return out;
 }
 
+// A screen-space quad with a texture (0: untextured), as sprites and pictures hand them in.
+class TexturedQuad : public Renderer {
+  public:
+    TextureId texture = 0;
+    Rect rect{0, 0, 10, 10};
+    Color tint = Color::White();
+    BlendMode blend = BlendMode::Alpha;
+
+  protected:
+    void Draw(DrawContext& ctx, const DrawPass& pass) override {
+        const Color c = pass.Shade(tint);
+        const Vertex a{{rect.x, rect.y}, c, {0, 0}}, b{{rect.x + rect.width, rect.y}, c, {1, 0}},
+            d{{rect.x + rect.width, rect.y + rect.height}, c, {1, 1}},
+            e{{rect.x, rect.y + rect.height}, c, {0, 1}};
+        ctx.list.Begin(sortingOrder, DrawSpace::Screen, blend, texture);
+        ctx.list.AddTriangle(a, b, d);
+        ctx.list.AddTriangle(a, d, e);
+    }
+};
+
+std::shared_ptr<Texture> Solid(Color c) {
+    auto t = std::make_shared<Texture>(4, 4);
+    t->Fill(c);
+    t->MarkDirty();
+    return t;
+}
+
 class RenderSystemTest : public RenderTest {
   protected:
+    TexturedQuad& Quad(TextureId texture, Rect r, int order = 0) {
+        auto& q = tw.Create("quad").AddComponent<TexturedQuad>();
+        q.texture = texture;
+        q.rect = r;
+        q.sortingOrder = order;
+        return q;
+    }
     ShapeRenderer& Box(Rect r, Color c, int order = 0) {
         auto& s = tw.Create("box").AddComponent<ShapeRenderer>();
         s.AddRect(r, c);
@@ -84,6 +120,143 @@ TEST_F(RenderSystemTest, ConsecutiveBatchesOfOneKindAreOneDrawCall) {
     EXPECT_EQ(render->lastStats().batches, 3);
     EXPECT_EQ(render->lastStats().drawCalls, 1);
     EXPECT_EQ(render->lastStats().triangles, 6);
+}
+
+// Consecutive quads of one texture and blending go in one SDL_RenderGeometry call; a change of
+// texture or blending starts the next.
+TEST_F(RenderSystemTest, DrawCallsFollowTextureAndBlendChanges) {
+    const auto red = Solid(Color::Hex(0xFF0000)), blue = Solid(Color::Hex(0x0000FF));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<TextureId, BlendMode>> quads;
+        int calls;
+    };
+    const Case cases[] = {
+        {"two quads of one texture", {{red->id(), BlendMode::Alpha}, {red->id(), BlendMode::Alpha}}, 1},
+        {"a texture change", {{red->id(), BlendMode::Alpha}, {blue->id(), BlendMode::Alpha}}, 2},
+        {"back and forth",
+         {{red->id(), BlendMode::Alpha}, {blue->id(), BlendMode::Alpha}, {red->id(), BlendMode::Alpha}},
+         3},
+        {"a blending change", {{red->id(), BlendMode::Alpha}, {red->id(), BlendMode::Additive}}, 2},
+        {"untextured then textured", {{0, BlendMode::Alpha}, {red->id(), BlendMode::Alpha}}, 2},
+    };
+    for (const Case& c : cases) {
+        std::vector<Object*> made;
+        float x = 2;
+        for (const auto& [texture, blend] : c.quads) {
+            auto& q = Quad(texture, {x, 2, 10, 10});
+            q.blend = blend;
+            made.push_back(&q.object());
+            x += 20;
+        }
+        Frame();
+        EXPECT_EQ(render->lastStats().drawCalls, c.calls) << c.name;
+        EXPECT_EQ(render->lastStats().triangles, 2 * static_cast<int>(c.quads.size())) << c.name;
+        for (Object* o : made)
+            o->SetActive(false);
+        Frame();
+    }
+}
+
+// A fully transparent layer (a faded-out flash, a panel hidden by its alpha) is not drawn at all,
+// and does not split the calls around it.
+TEST_F(RenderSystemTest, InvisibleBatchesAreLeftOut) {
+    const auto red = Solid(Color::Hex(0xFF0000));
+    Box({-90, -5, 10, 10}, Color::Hex(0x00FF00));
+    auto& hidden = Quad(red->id(), {0, 0, 200, 100}, 1);
+    hidden.tint = Color(1, 1, 1, 0);
+    Box({60, -5, 10, 10}, Color::Hex(0x00FF00), 2);
+    Frame();
+    EXPECT_EQ(render->lastStats().batches, 2);
+    EXPECT_EQ(render->lastStats().drawCalls, 1);
+    EXPECT_EQ(render->ReadPixel(100, 50), (Rgba8{0, 0, 0, 255})) << "nothing of the hidden layer";
+    hidden.tint = Color(1, 1, 1, 1);
+    Frame();
+    EXPECT_EQ(render->lastStats().drawCalls, 3);
+    EXPECT_EQ(render->ReadPixel(100, 50), (Rgba8{255, 0, 0, 255}));
+}
+
+// An opaque fill over the whole frame hides every layer under it: those are not drawn.
+TEST_F(RenderSystemTest, LayersUnderAFullFrameFillAreNotDrawn) {
+    Box({-10, -10, 20, 20}, Color::Hex(0xFF0000), 0);
+    auto& fill = tw.Create("fill").AddComponent<ShapeRenderer>();
+    fill.AddRect({-100, -50, 200, 100}, Color::Hex(0x203040));
+    fill.sortingOrder = 5;
+    Box({40, -5, 10, 10}, Color::Hex(0x00FF00), 6);
+    Frame();
+    EXPECT_EQ(render->lastStats().batches, 2);
+    EXPECT_EQ(render->ReadPixel(100, 50), (Rgba8{0x20, 0x30, 0x40, 255}));
+    EXPECT_EQ(render->ReadPixel(145, 50), (Rgba8{0, 255, 0, 255}));
+    // See-through, it hides nothing.
+    fill.color = Color(1, 1, 1, 0.5f);
+    Frame();
+    EXPECT_EQ(render->lastStats().batches, 3);
+    EXPECT_GT(render->ReadPixel(100, 50).r, 0x40);
+}
+
+// A frame the same as the one shown is neither drawn nor presented; any change in what is drawn,
+// in a texture's pixels or in the background draws again, and so does a redraw request.
+TEST_F(RenderSystemTest, AnUnchangedFrameIsNotDrawnAgain) {
+    auto& box = Box({-10, -10, 20, 20}, Color::Hex(0xFF0000));
+    const auto picture = Solid(Color::Hex(0x0000FF));
+    Quad(picture->id(), {2, 2, 10, 10}, 1);
+    Frame();
+    const std::int64_t drawn = render->framesDrawn();
+    Frame();
+    Frame();
+    EXPECT_EQ(render->framesDrawn(), drawn);
+    EXPECT_EQ(render->framesRepeated(), 2);
+    EXPECT_EQ(render->ReadPixel(100, 50), (Rgba8{255, 0, 0, 255})) << "the shown frame stays";
+    EXPECT_EQ(render->lastStats().drawCalls, 2) << "the figures of the frame it repeats";
+
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"a colour one step off", [&] { box.color = Color(254.0f / 255.0f, 1, 1, 1); }},
+        {"a pixel of a texture",
+         [&] {
+             picture->SetPixel(0, 0, Color::Hex(0x00FF00));
+             picture->MarkDirty();
+         }},
+        {"the camera",
+         [&] {
+             render->fallbackCamera.position = {1, 0};
+         }},
+        {"the background", [&] { render->background = Color::Hex(0x101010); }},
+        {"a redraw request", [&] { render->RequestRedraw(); }},
+    };
+    for (const Change& change : changes) {
+        const std::int64_t before = render->framesDrawn();
+        change.make();
+        Frame();
+        EXPECT_EQ(render->framesDrawn(), before + 1) << change.name;
+        Frame();
+        EXPECT_EQ(render->framesDrawn(), before + 1) << change.name << ", then unchanged again";
+    }
+    EXPECT_EQ(render->ReadPixel(1, 1), (Rgba8{0x10, 0x10, 0x10, 255})) << "the last change is on show";
+}
+
+// In a window shapes sample the glyph atlas's white block, so shapes and text between them are
+// one call; the shapes keep their colours.
+TEST_F(RenderSystemTest, ShapesCanShareTheTextsDrawCall) {
+    render->shapesJoinText = true;
+    const TextureId atlas = render->text().Layout("8", 20).quads.at(0).texture;
+    Box({-90, -5, 10, 10}, Color::Hex(0x3366CC));
+    Quad(atlas, {60, 10, 10, 10}, 1);
+    Box({40, -5, 10, 10}, Color::Hex(0xCC6633), 2);
+    Frame();
+    EXPECT_EQ(render->lastStats().drawCalls, 1);
+    const Rgba8 left = render->ReadPixel(15, 50), right = render->ReadPixel(145, 50);
+    EXPECT_NEAR(left.r, 0x33, 1);
+    EXPECT_NEAR(left.g, 0x66, 1);
+    EXPECT_NEAR(left.b, 0xCC, 1);
+    EXPECT_NEAR(right.r, 0xCC, 1);
+    EXPECT_NEAR(right.b, 0x33, 1);
+    render->shapesJoinText = false;
+    Frame();
+    EXPECT_EQ(render->lastStats().drawCalls, 3);
 }
 
 TEST_F(RenderSystemTest, ScreenshotWritesAPngThatReloadsWithTheSamePixels) {

@@ -7,6 +7,7 @@
 
 #include "RenderFixture.h"
 #include "platform/core/Object.h"
+#include "platform/render/BitmapFont.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -127,6 +128,84 @@ TEST_F(TextCacheTest, MultipleLinesStack) {
     const Vec2 one = cache.Measure("入圣", 30);
     const Vec2 two = cache.Measure("入圣\n齐天", 30);
     EXPECT_GT(two.y, one.y * 1.6f);
+}
+
+// Laid out glyph by glyph, a text takes the room its whole-line image takes, so alignment and
+// measuring do not move when text is drawn from the atlas. The widths may differ by the rounding
+// of the pen to whole pixels, a third of a pixel a character at most; the heights are the same.
+TEST_F(TextCacheTest, LayoutTakesTheSizeOfTheLineImage) {
+    TextCache cache;
+    const char* const texts[] = {"00:00:185", "12:34:567", "齐天 Qitian", "暂停", "Wavy jig", "入圣\n齐天"};
+    for (const char* text : texts) {
+        for (int size : {14, 24, 40}) {
+            const TextImage image = cache.Get(text, size);
+            const TextLayout& layout = cache.Layout(text, size);
+            int characters = 0;
+            for (std::size_t pos = 0; pos < std::string_view(text).size(); ++characters)
+                NextCodepoint(text, pos);
+            EXPECT_NEAR(layout.width, image.width, 1 + characters / 3) << text << " at " << size;
+            EXPECT_EQ(layout.height, image.height) << text << " at " << size;
+            for (const GlyphQuad& q : layout.quads) {
+                EXPECT_GE(q.topLeft.x, 0.0f) << text;
+                EXPECT_GE(q.topLeft.y, 0.0f) << text;
+                EXPECT_LE(q.topLeft.x + q.size.x, static_cast<float>(layout.width) + 1.0f) << text;
+                EXPECT_LE(q.topLeft.y + q.size.y, static_cast<float>(layout.height)) << text;
+            }
+        }
+    }
+}
+
+// The battle clock changes every frame: once its digits are in the atlas, a new time makes no
+// texture, changes no texture's pixels and rasterises nothing.
+TEST_F(TextCacheTest, AChangingNumberAddsNoTexture) {
+    TextCache cache;
+    cache.Layout("0123456789:", 30);
+    const std::size_t pages = cache.atlas().pageCount();
+    const TextureId page = cache.Layout("0", 30).quads.at(0).texture;
+    const std::uint32_t version = TextureRegistry::Find(page)->version();
+    const std::uint64_t misses = cache.glyphMisses();
+    const std::uint64_t lineMisses = cache.misses();
+    for (const char* time : {"00:00:185", "00:01:002", "12:59:999", "03:47:610"}) {
+        cache.BeginFrame();
+        const TextLayout& layout = cache.Layout(time, 30);
+        EXPECT_EQ(layout.quads.size(), 9u) << time;
+        for (const GlyphQuad& q : layout.quads)
+            EXPECT_EQ(q.texture, page) << time;
+    }
+    EXPECT_EQ(cache.glyphMisses(), misses);
+    EXPECT_EQ(cache.misses(), lineMisses) << "no whole-line image either";
+    EXPECT_EQ(cache.atlas().pageCount(), pages);
+    EXPECT_EQ(TextureRegistry::Find(page)->version(), version) << "nothing to upload again";
+}
+
+// Different digits are different quads: the layout follows the text, not a stale copy.
+TEST_F(TextCacheTest, LayoutFollowsTheText) {
+    TextCache cache;
+    const TextLayout& first = cache.Layout("10", 30);
+    const std::vector<GlyphQuad> ten(first.quads.begin(), first.quads.end());
+    const TextLayout& second = cache.Layout("01", 30);
+    ASSERT_EQ(ten.size(), 2u);
+    ASSERT_EQ(second.quads.size(), 2u);
+    EXPECT_EQ(second.quads[0].uv0, ten[1].uv0) << "the 0 comes first now";
+    EXPECT_EQ(second.quads[1].uv0, ten[0].uv0);
+    EXPECT_LT(second.quads[0].topLeft.x, second.quads[1].topLeft.x);
+}
+
+// Sizes come and go (zooms, big countdown letters): past its bound the atlas starts over between
+// frames, never under a frame's quads.
+TEST_F(TextCacheTest, AnAtlasPastItsBoundStartsOverBetweenFrames) {
+    TextCache cache;
+    int size = 200;
+    while (cache.atlas().pageCount() <= TextCache::kMaxAtlasPages) {
+        cache.Layout("齐天大圣广智虎先锋", size);
+        size = size == TextCache::kMaxPixelSize ? 200 : size + 1;
+    }
+    const TextLayout& layout = cache.Layout("齐", size);
+    const TextureId used = layout.quads.at(0).texture;
+    EXPECT_NE(TextureRegistry::Find(used), nullptr) << "still there within the frame";
+    cache.BeginFrame();
+    EXPECT_EQ(cache.atlas().pageCount(), 1u);
+    EXPECT_FALSE(cache.Layout("齐", size).quads.empty()) << "and drawn again after";
 }
 
 class TextDrawTest : public RenderTest {};

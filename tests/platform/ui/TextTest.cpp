@@ -40,8 +40,8 @@ TEST_F(TextTest, PixelSizeFollowsTheScaleWithinTheCacheRange) {
     EXPECT_EQ(text.PixelSizeFor(100.0f), TextCache::kMaxPixelSize);
 }
 
-// A Chinese caption on a 1280 x 720 frame: one textured quad whose glyphs have coverage, drawn at
-// the scaled pixel size in the text's colour, centred in its rectangle.
+// A Chinese caption on a 1280 x 720 frame: one batch of quads from the glyph atlas, one quad per
+// inked character, laid out at the scaled pixel size in the text's colour, centred in its rectangle.
 TEST_F(TextTest, ChineseTextDrawsThroughTheTextCache) {
     Canvas::SetScreenSize({1280, 720});
     Canvas& canvas = MakeCanvas();
@@ -57,7 +57,7 @@ TEST_F(TextTest, ChineseTextDrawsThroughTheTextCache) {
     DrawContext ctx{list, {1280, 720}, camera, &cache};
     canvas.Submit(ctx);
     ASSERT_EQ(list.batches().size(), 1u);
-    ASSERT_EQ(list.vertices().size(), 6u);
+    ASSERT_EQ(list.vertices().size(), 4u * 6u) << "four characters with ink, the space has none";
     const Texture* texture = TextureRegistry::Find(list.batches()[0].texture);
     ASSERT_NE(texture, nullptr);
     int covered = 0;
@@ -66,19 +66,25 @@ TEST_F(TextTest, ChineseTextDrawsThroughTheTextCache) {
             covered += texture->GetPixel(x, y).a > 0.5f ? 1 : 0;
     }
     EXPECT_GT(covered, 50);
-    // Rasterised at the on-screen size (60 units x 2/3 = 40 pixels) and drawn one texel per pixel.
-    EXPECT_EQ(cache.Get(text.text, 40).texture, list.batches()[0].texture);
-    EXPECT_NEAR(list.vertices()[2].position.y - list.vertices()[0].position.y,
-                static_cast<float>(texture->height()), 0.01f);
+    // Laid out at the on-screen size (60 units x 2/3 = 40 pixels) and drawn one texel per pixel.
+    const TextLayout& layout = cache.Layout(text.text, 40);
+    ASSERT_EQ(layout.quads.size(), 4u);
+    EXPECT_EQ(layout.quads[0].texture, list.batches()[0].texture);
+    EXPECT_NEAR(list.vertices()[2].position.y - list.vertices()[0].position.y, layout.quads[0].size.y, 0.01f);
+    EXPECT_NEAR(list.vertices()[1].position.x - list.vertices()[0].position.x, layout.quads[0].size.x, 0.01f);
     EXPECT_EQ(list.vertices()[0].color, text.color);
-    // Centred on the rectangle's centre (600 + 300, 300 + 60) x 2/3 = (600, 240).
-    float cx = 0.0f, cy = 0.0f;
+    // The line's box centred on the rectangle's centre (600 + 300, 300 + 60) x 2/3 = (600, 240):
+    // every glyph inside it, the first and last reaching its two ends.
+    const float w = static_cast<float>(layout.width), h = static_cast<float>(layout.height);
+    float minX = 1e9f, maxX = -1e9f;
     for (const Vertex& v : list.vertices()) {
-        cx += v.position.x / 6.0f;
-        cy += v.position.y / 6.0f;
+        EXPECT_GE(v.position.y, 240.0f - h / 2 - 0.5f);
+        EXPECT_LE(v.position.y, 240.0f + h / 2 + 0.5f);
+        minX = std::min(minX, v.position.x);
+        maxX = std::max(maxX, v.position.x);
     }
-    EXPECT_NEAR(cx, 600.0f, 1.0f);
-    EXPECT_NEAR(cy, 240.0f, 1.0f);
+    EXPECT_NEAR(minX, 600.0f - w / 2, 3.0f);
+    EXPECT_NEAR(maxX, 600.0f + w / 2, 3.0f);
 }
 
 TEST_F(TextTest, EmptyTextOrNoTextFacilityDrawsNothing) {
