@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessClock.h"
 #include "platform/core/World.h"
 #include "platform/render/CameraRig.h"
 #include "platform/render/Renderer.h"
@@ -219,6 +220,11 @@ void RenderSystem::RenderFrame() {
     BuildFrame();
     DrawFrame();
     if (window_ != nullptr) SDL_RenderPresent(renderer_);
+    // Every frame starts from the background colour, never black: in a window this is the first
+    // frame a player sees. The start-up benchmarks read this line.
+    if (framesDrawn_ == 0 && options_.logFirstFrame)
+        Log::Info("render: first frame {} {:.3f} s after the process started",
+                  window_ != nullptr ? "shown" : "drawn", SecondsSinceProcessStart());
     ++framesDrawn_;
 }
 
