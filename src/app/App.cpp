@@ -157,6 +157,7 @@ bool App::AddSystems() {
         video.vsync = display.vsync && !options_.noVsync;
         video.fullscreen = display.fullscreen && !options_.headless;
         if (!options_.headless) video.icon = content::GameIcon();
+        video.logFirstFrame = true;
         std::string error;
         renderer = platform::RenderSystem::Create(world_, video, error);
         if (!renderer) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/ProcessClock.h"
 #include "platform/core/World.h"
 #include "platform/render/CameraRig.h"
 #include "platform/render/Renderer.h"
@@ -308,6 +309,11 @@ void RenderSystem::RenderFrame() {
     shownBackground_ = background;
     shownWidth_ = width_;
     shownHeight_ = height_;
+    // Every frame starts from the background colour, never black: in a window this is the first
+    // frame a player sees. The start-up benchmarks read this line.
+    if (framesDrawn_ == 0 && options_.logFirstFrame)
+        Log::Info("render: first frame {} {:.3f} s after the process started",
+                  window_ != nullptr ? "shown" : "drawn", SecondsSinceProcessStart());
     ++framesDrawn_;
 }
 

@@ -50,6 +50,9 @@ struct RenderOptions {
     std::size_t textCacheEntries = TextCache::kDefaultCapacity;
     // The window's icon, drawn from these shapes when the window opens (none: the desktop's default).
     std::shared_ptr<const VectorIcon> icon;
+    // Logs when the first frame was drawn (or in a window shown), in seconds since the process
+    // started: the game's own frame, not a picture painted off-screen along the way.
+    bool logFirstFrame = false;
 };
 
 struct Rgba8 {

@@ -8,9 +8,11 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "RenderFixture.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/render/ShapeRenderer.h"
 #include "platform/render/Texture.h"
@@ -380,6 +382,36 @@ TEST(RenderSystemWindow, NoDisplayRefusesAnInvisibleWindow) {
     if (error.rfind("opened on", 0) == 0) GTEST_SKIP() << "this machine has a console display: " << error;
     EXPECT_NE(error.find("no display"), std::string::npos) << error;
     EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+}
+
+TEST(RenderSystemFirstFrame, IsLoggedOnceWithItsTimeWhenAskedAndNeverOtherwise) {
+    for (const bool asked : {true, false}) {
+        SCOPED_TRACE(asked ? "asked" : "not asked");
+        testing::TestWorld tw;
+        LogCapture log;
+        RenderOptions options;
+        options.width = 32;
+        options.height = 16;
+        options.logFirstFrame = asked;
+        std::string error;
+        auto system = RenderSystem::Create(tw.world, options, error);
+        ASSERT_NE(system, nullptr) << error;
+        tw.world.AddSystem(std::move(system));
+        for (int frame = 0; frame < 3; ++frame)
+            tw.Step();
+        int lines = 0;
+        for (const LogLine& line : log.Lines()) {
+            const std::string_view text = line.text;
+            constexpr std::string_view kStart = "render: first frame drawn ";
+            if (!text.starts_with(kStart)) continue;
+            ++lines;
+            EXPECT_EQ(line.level, LogLevel::Info);
+            const double seconds = std::stod(std::string(text.substr(kStart.size())));
+            EXPECT_GE(seconds, 0.0) << text;
+            EXPECT_NE(text.find(" s after the process started"), std::string_view::npos) << text;
+        }
+        EXPECT_EQ(lines, asked ? 1 : 0);
+    }
 }
 
 }  // namespace
