@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/Log.h"
 #include "platform/core/RoutineScheduler.h"
@@ -121,7 +122,7 @@ void World::RunTicks(TickList& list, std::uint32_t bit) {
 }
 
 std::size_t World::NextSystemLookupSlot() {
-    static std::size_t next = 0;
+    static std::atomic<std::size_t> next{0};
     return next++;
 }
 
