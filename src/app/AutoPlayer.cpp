@@ -178,7 +178,8 @@ void AutoPlayer::OnFrame() {
     const float distance = std::fabs(dx);
 
     // 1. A telegraphed blow in reach: answer it once, while its wind-up lasts.
-    if (auto* anim = boss_->GetComponent<platform::Animator>()) {
+    if (!bossAnimator_) bossAnimator_ = boss_->GetComponent<platform::Animator>();
+    if (platform::Animator* anim = bossAnimator_.Get()) {
         const platform::AnimatorStateInfo state = anim->GetCurrentState(0);
         const bool windUp =
             IsTelegraphedBlow(state.name) && state.WrappedTime() > 0.15f && state.WrappedTime() < 0.45f;

@@ -17,6 +17,7 @@
 #include "platform/input/ControlPath.h"
 
 namespace platform {
+class Animator;
 class Object;
 class InputSystem;
 }  // namespace platform
@@ -63,6 +64,7 @@ class AutoPlayer : public platform::Component {
     std::array<bool, kKeyCount> held_{};
 
     platform::Ref<platform::Object> player_, boss_;
+    platform::Ref<platform::Animator> bossAnimator_;  // looked up once, not every frame
     platform::Ref<Data> playerData_, bossData_;
     platform::Ref<Spawner> queue_;
 

@@ -1,6 +1,8 @@
 #include "content/BallArt.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
@@ -45,9 +47,8 @@ void Base(Object& ball) {
 }
 
 void Polygon(Image& image, std::initializer_list<Vec2> points) {
-    const std::vector<Vec2> outline(points);
     image.shape = ImageShape::Polygon;
-    image.SetPolygon(outline);
+    image.SetPolygon(std::span<const Vec2>(points.begin(), points.size()));
 }
 
 void BuildSlash(Object& ball) {
@@ -85,10 +86,10 @@ void BuildSolidStone(Object& ball) {
     Base(ball);
     Image& hex = Layer(ball, "hexagon", {80, 80}, {}, kStoneGrey, ImageShape::Polygon);
     constexpr float r = 0.5f;
-    std::vector<Vec2> corners;
+    std::array<Vec2, 6> corners;
     for (int i = 0; i < 6; ++i) {
         const float a = platform::kPi / 3.0f * static_cast<float>(i);
-        corners.push_back({0.5f + r * std::cos(a), 0.5f + r * std::sin(a)});
+        corners[static_cast<std::size_t>(i)] = {0.5f + r * std::cos(a), 0.5f + r * std::sin(a)};
     }
     hex.SetPolygon(corners);
     Layer(ball, "crack", {8, 44}, {4, 0}, Color::Hex(0x5E5E58), ImageShape::Rectangle);

@@ -41,6 +41,7 @@ class Component {
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
+    PLATFORM_POOLED_NEW
 
     Object& object() const { return *object_; }
     Transform& transform() const;
@@ -84,7 +85,8 @@ class Component {
     friend class World;
 
     Object* object_ = nullptr;
-    LifeToken life_ = std::make_shared<Liveness>();
+    LifeToken life_ = MakeLifeToken();
+    std::uint64_t serial_ = 0;  // attach order, given by the World
     std::uint32_t ticks_ = tick::kFrame | tick::kPhysics | tick::kLate;
     bool enabled_ = true;
     bool created_ = false;

@@ -20,10 +20,16 @@ class World;
 
 class Object {
   public:
+    // Kept in the pool: building a skill ball fills these every few frames.
+    using ChildList = std::vector<Object*, pool::Allocator<Object*>>;
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, pool::Allocator<std::unique_ptr<Component>>>;
+
     Object(World& world, std::string name);
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+    PLATFORM_POOLED_NEW
 
     std::string name;
     std::string tag = "Untagged";
@@ -37,7 +43,7 @@ class Object {
 
     // Hierarchy
     Object* parent() const { return parent_; }
-    const std::vector<Object*>& children() const { return children_; }
+    const ChildList& children() const { return children_; }
     Object& CreateChild(std::string childName);
     // Re-parents; with keepWorldPosition the object stays where it is on screen.
     void SetParent(Object* newParent, bool keepWorldPosition = false);
@@ -61,7 +67,7 @@ class Object {
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
 
     void Destroy();
     // Moves the object's root into the scene that survives every scene change.
@@ -76,9 +82,9 @@ class Object {
     World& world_;
     Scene* scene_ = nullptr;
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    LifeToken life_ = std::make_shared<Liveness>();
+    ChildList children_;
+    ComponentList components_;
+    LifeToken life_ = MakeLifeToken();
     bool activeSelf_ = true;
 };
 

@@ -4,12 +4,18 @@
 
 #include <memory>
 
+#include "platform/core/BlockPool.h"
+
 namespace platform {
 
 struct Liveness {
     bool alive = true;
 };
 using LifeToken = std::shared_ptr<Liveness>;
+// A fresh token; its control block comes from the pool, as objects and components do.
+inline LifeToken MakeLifeToken() {
+    return std::allocate_shared<Liveness>(pool::Allocator<Liveness>{});
+}
 
 template <class T>
 class Ref {

@@ -17,6 +17,8 @@
 #include <functional>
 #include <utility>
 
+#include "platform/core/BlockPool.h"
+
 namespace platform {
 
 struct RoutineTask;
@@ -41,6 +43,9 @@ class [[nodiscard]] Routine {
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
+        // Routine frames come and go all battle long: they live in the pool.
+        static void* operator new(std::size_t size) { return pool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { pool::Release(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

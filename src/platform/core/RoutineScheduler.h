@@ -12,6 +12,7 @@ namespace platform {
 class Component;
 
 struct RoutineTask {
+    PLATFORM_POOLED_NEW
     std::uint64_t id = 0;
     Component* owner = nullptr;
     Routine::Handle root;

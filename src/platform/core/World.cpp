@@ -1,6 +1,7 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/Log.h"
 #include "platform/core/RoutineScheduler.h"
@@ -58,12 +59,12 @@ void World::Step(double unscaledSeconds) {
     Time::deltaTime = scaled;
 
     RunFirstFrames();
-    RunTicks(frameList_, tick::kFrame);
+    RunTicks(frameTicks_, tick::kFrame);
     routines_->ResumeFrameWaits();
     for (auto& s : systems_)
         s.system->OnAnimate(Time::deltaTime);
     tweens_->Update(Time::deltaTime, Time::unscaledDeltaTime);
-    RunTicks(lateList_, tick::kLate);
+    RunTicks(lateTicks_, tick::kLate);
     for (auto& s : systems_)
         s.system->OnRender();
     FlushDestroyed();
@@ -85,7 +86,7 @@ void World::RunPhysicsTicks() {
         Time::fixedTime += step;
         Time::deltaTime = step;
         Time::inPhysicsStep = true;
-        RunTicks(physicsList_, tick::kPhysics);
+        RunTicks(physicsTicks_, tick::kPhysics);
         routines_->ResumePhysicsWaits();
         for (auto& s : systems_)
             s.system->OnPhysicsStep(step);
@@ -95,43 +96,52 @@ void World::RunPhysicsTicks() {
 }
 
 void World::RunFirstFrames() {
-    if (firstFrameQueue_.empty()) return;
-    // Components added during these callbacks queue up for the next frame.
-    scratch_.swap(firstFrameQueue_);
-    firstFrameQueue_.clear();
-    for (Component* c : scratch_) {
-        if (c->IsDestroyed() || c->firstFrameDone_) continue;
-        if (!c->enableDelivered_) {
-            firstFrameQueue_.push_back(c);  // not enabled yet: its first frame comes when it is
-            continue;
-        }
-        c->firstFrameDone_ = true;
-        c->OnFirstFrame();
-    }
-    scratch_.clear();
+    if (firstFrames_.empty()) return;
+    // Components attached during these callbacks have their first frame on the next frame.
+    firstFrames_.Run(nextSerial_, [this](Component& c) {
+        firstFrames_.Remove(c.serial_);
+        if (c.IsDestroyed() || c.firstFrameDone_ || !c.enableDelivered_) return;
+        c.firstFrameDone_ = true;
+        c.OnFirstFrame();
+        if (c.enableDelivered_ && !c.IsDestroyed()) Schedule(c);
+    });
 }
 
-void World::RunTicks(std::vector<Component*>& list, std::uint32_t bit) {
-    // Index loop: components added during the pass are appended and not yet first-framed.
-    const std::size_t n = list.size();
-    bool dropped = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = list[i];
-        if (!(c->ticks_ & bit)) {
-            dropped = true;
-            continue;
-        }
-        if (!c->enableDelivered_ || !c->firstFrameDone_ || c->IsDestroyed()) continue;
+void World::RunTicks(TickList& list, std::uint32_t bit) {
+    list.Run(nextSerial_, [&list, bit](Component& c) {
         if (bit == tick::kFrame) {
-            c->OnFrame();
+            c.OnFrame();
         } else if (bit == tick::kPhysics) {
-            c->OnPhysicsStep();
+            c.OnPhysicsStep();
         } else {
-            c->OnLateFrame();
+            c.OnLateFrame();
         }
-        dropped = dropped || !(c->ticks_ & bit);
+        // The base callback clears its bit: nothing to call here again.
+        if (!(c.ticks_ & bit)) list.Remove(c.serial_);
+    });
+}
+
+std::size_t World::NextSystemLookupSlot() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
+}
+
+void World::Schedule(Component& c) {
+    if (!c.enableDelivered_ || c.IsDestroyed()) return;
+    if (!c.firstFrameDone_) {
+        firstFrames_.Insert(&c, c.serial_);
+        return;
     }
-    if (dropped) std::erase_if(list, [bit](Component* c) { return !(c->ticks_ & bit); });
+    if (c.ticks_ & tick::kFrame) frameTicks_.Insert(&c, c.serial_);
+    if (c.ticks_ & tick::kPhysics) physicsTicks_.Insert(&c, c.serial_);
+    if (c.ticks_ & tick::kLate) lateTicks_.Insert(&c, c.serial_);
+}
+
+void World::Unschedule(Component& c) {
+    firstFrames_.Remove(c.serial_);
+    frameTicks_.Remove(c.serial_);
+    physicsTicks_.Remove(c.serial_);
+    lateTicks_.Remove(c.serial_);
 }
 
 // ---- Objects -------------------------------------------------------------------------------
@@ -173,10 +183,7 @@ void World::EndBuild() {
 }
 
 void World::OnComponentAttached(Component& c) {
-    frameList_.push_back(&c);
-    physicsList_.push_back(&c);
-    lateList_.push_back(&c);
-    firstFrameQueue_.push_back(&c);
+    c.serial_ = nextSerial_++;
     if (buildDepth_ > 0) {
         c.awaitingBuild_ = true;
         pendingActivation_.push_back(&c);
@@ -195,12 +202,14 @@ void World::Activate(Component& c) {
     if (!c.enableDelivered_ && c.enabled_ && c.object_->activeInHierarchy()) {
         c.enableDelivered_ = true;
         c.OnEnable();
+        Schedule(c);  // unless OnEnable disabled or destroyed it again
     }
 }
 
 void World::Deactivate(Component& c, bool objectDeactivated) {
     if (c.enableDelivered_) {
         c.enableDelivered_ = false;
+        Unschedule(c);
         c.OnDisable();
     }
     if (objectDeactivated) routines_->StopAllOf(&c);
@@ -224,8 +233,10 @@ void World::PropagateActivation(Object& o, bool nowActive) {
 
 void World::MarkDestroyed(Object& o) {
     o.life_->alive = false;
-    for (auto& c : o.components_)
+    for (auto& c : o.components_) {
         c->life_->alive = false;
+        Unschedule(*c);
+    }
     for (Object* child : o.children_) {
         if (!child->IsDestroyed()) MarkDestroyed(*child);
     }
@@ -235,6 +246,7 @@ void World::MarkDestroyed(Object& o) {
 void World::MarkDestroyed(Component& c) {
     if (c.IsDestroyed()) return;
     c.life_->alive = false;
+    Unschedule(c);
     destroyedComponents_.push_back(&c);
 }
 
@@ -272,12 +284,8 @@ void World::FlushDestroyed() {
             EndOfLife(*destroyedObjects_[nextObject]);
     }
 
-    auto dead = [](Component* c) { return c->IsDestroyed(); };
-    std::erase_if(frameList_, dead);
-    std::erase_if(physicsList_, dead);
-    std::erase_if(lateList_, dead);
-    std::erase_if(firstFrameQueue_, dead);
-    std::erase_if(pendingActivation_, dead);
+    // The tick lists gave up the dead when they were marked.
+    std::erase_if(pendingActivation_, [](Component* c) { return c->IsDestroyed(); });
     tweens_->DropDead();
 
     for (Component* c : destroyedComponents_) {

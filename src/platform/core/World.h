@@ -27,6 +27,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/System.h"
+#include "platform/core/TickList.h"
 
 namespace platform {
 
@@ -49,6 +50,14 @@ class World {
     // At most this many physics ticks run in one frame; the rest of the accumulator is dropped.
     int maxPhysicsStepsPerFrame = 400;
     int physicsStepsLastFrame() const { return physicsStepsLastFrame_; }
+    // How many components each pass of the frame has on its list (only enabled ones on active
+    // objects; a tick list only those that have its callback).
+    struct TickCounts {
+        std::size_t frame = 0, physics = 0, late = 0, firstFrame = 0;
+    };
+    TickCounts tickCounts() const {
+        return {frameTicks_.size(), physicsTicks_.size(), lateTicks_.size(), firstFrames_.size()};
+    }
 
     // Destroys every object of every scene now (OnDisable, OnDestroy), stops routines and tweens.
     void DestroyEverything();
@@ -97,18 +106,27 @@ class World {
     T& AddSystem(std::unique_ptr<T> system) {
         T& ref = *system;
         systems_.push_back({std::type_index(typeid(T)), std::move(system)});
+        systemLookups_.clear();  // a cached miss may now be found
         return ref;
     }
     template <class T, class... Args>
     T& EmplaceSystem(Args&&... args) {
         return AddSystem(std::make_unique<T>(std::forward<Args>(args)...));
     }
+    // The first system that is a T; the answer is kept per type, so asking every frame is cheap.
     template <class T>
     T* GetSystem() const {
-        for (const auto& s : systems_) {
-            if (auto* t = dynamic_cast<T*>(s.system.get())) return t;
+        static const std::size_t slot = NextSystemLookupSlot();
+        if (slot < systemLookups_.size() && systemLookups_[slot].known) {
+            return static_cast<T*>(systemLookups_[slot].system);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& s : systems_) {
+            if ((found = dynamic_cast<T*>(s.system.get())) != nullptr) break;
+        }
+        if (slot >= systemLookups_.size()) systemLookups_.resize(slot + 1);
+        systemLookups_[slot] = {found, true};
+        return found;
     }
 
   private:
@@ -126,11 +144,21 @@ class World {
         std::type_index type;
         std::unique_ptr<System> system;
     };
+    // What GetSystem<T> found for each T (its slot), the T* kept as a void*.
+    struct SystemLookup {
+        void* system = nullptr;
+        bool known = false;
+    };
+    static std::size_t NextSystemLookupSlot();
 
     // Lifecycle plumbing used by Object and Component.
     void OnComponentAttached(Component& c);
     void Activate(Component& c);
     void Deactivate(Component& c, bool objectDeactivated);
+    // Puts an enabled component on the first-frame list or, once it had its first frame, on the
+    // tick lists of the callbacks it has; Unschedule takes it off all of them.
+    void Schedule(Component& c);
+    void Unschedule(Component& c);
     void PropagateActivation(Object& o, bool nowActive);
     void EndOfLife(Component& c);
     void EndOfLife(Object& o);
@@ -143,9 +171,8 @@ class World {
     void DestroySceneNow(Scene& scene);
     void RunPhysicsTicks();
     void RunFirstFrames();
-    void RunTicks(std::vector<Component*>& list, std::uint32_t bit);
+    void RunTicks(TickList& list, std::uint32_t bit);
     void FlushDestroyed();
-    void CompactTickLists();
 
     std::vector<std::unique_ptr<Object>> objects_;
     std::vector<std::unique_ptr<Scene>> scenes_;
@@ -159,10 +186,10 @@ class World {
     int buildDepth_ = 0;
     std::vector<Component*> pendingActivation_;
 
-    std::vector<Component*> frameList_, physicsList_, lateList_;
-    std::vector<Component*> firstFrameQueue_;
-    std::vector<Component*> scratch_;
-    bool tickListsDirty_ = false;
+    // Only enabled components on active objects, each list only with those that have its callback.
+    TickList frameTicks_, physicsTicks_, lateTicks_;
+    TickList firstFrames_;  // enabled, first frame still to come
+    std::uint64_t nextSerial_ = 1;
 
     std::vector<Object*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
@@ -170,6 +197,7 @@ class World {
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<TweenRunner> tweens_;
     std::vector<SystemEntry> systems_;
+    mutable std::vector<SystemLookup> systemLookups_;
 
     double physicsAccumulator_ = 0.0;
     int physicsStepsLastFrame_ = 0;

@@ -1,17 +1,33 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/core/Object.h"
 
 namespace platform {
 
 namespace {
+// Every group in existence. Buttons ask about their groups every frame; most of their ancestors have
+// none, and this list says so without looking through each ancestor's components.
+std::vector<const CanvasGroup*>& AllGroups() {
+    static std::vector<const CanvasGroup*> groups;
+    return groups;
+}
+
+bool HasGroup(const Object& object) {
+    for (const CanvasGroup* g : AllGroups()) {
+        if (&g->object() == &object) return true;
+    }
+    return false;
+}
+
 // Visits the enabled groups from `object` upwards until one ignores its parents; stops early when
 // `visit` answers false.
 template <class F>
 void ForEachGroup(const Object& object, F&& visit) {
     for (const Object* o = &object; o != nullptr; o = o->parent()) {
+        if (!HasGroup(*o)) continue;
         for (const auto& c : o->components()) {
             auto* group = dynamic_cast<const CanvasGroup*>(c.get());
             if (group == nullptr || group->IsDestroyed() || !group->enabled()) continue;
@@ -21,6 +37,14 @@ void ForEachGroup(const Object& object, F&& visit) {
     }
 }
 }  // namespace
+
+CanvasGroup::CanvasGroup() {
+    AllGroups().push_back(this);
+}
+
+CanvasGroup::~CanvasGroup() {
+    std::erase(AllGroups(), this);
+}
 
 bool CanvasGroup::AllowsInteraction(const Object& object) {
     bool allowed = true;

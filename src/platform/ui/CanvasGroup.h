@@ -14,6 +14,9 @@ class Object;
 
 class CanvasGroup : public Component, public Tintable {
   public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     Color GetTint() const override { return Color::White().WithAlpha(alpha); }
     void SetTint(Color color) override { alpha = color.a; }
 

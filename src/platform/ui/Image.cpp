@@ -15,7 +15,8 @@ void Image::SetPolygon(std::span<const Vec2> points) {
         polygon_.assign(points.begin(), points.end());
         return;
     }
-    polygon_ = ConvexHull(points);
+    const std::vector<Vec2> hull = ConvexHull(points);
+    polygon_.assign(hull.begin(), hull.end());
     const std::string& name = object().name;
     if (polygon_.size() < 3) {
         polygon_.clear();

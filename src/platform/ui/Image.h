@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/core/BlockPool.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ImageGeometry.h"
 
@@ -18,6 +19,8 @@ struct Sprite;
 
 class Image : public Graphic {
   public:
+    // In the pool: every skill ball sets a polygon or two.
+    using PolygonPoints = std::vector<Vec2, pool::Allocator<Vec2>>;
     enum class Type { Simple, Filled };
 
     std::shared_ptr<Sprite> sprite;  // none: the plain colour
@@ -36,7 +39,7 @@ class Image : public Graphic {
     // three points, or a shape that is not convex, are reported and replaced by their convex hull
     // (a rectangle when even that has no area).
     void SetPolygon(std::span<const Vec2> points);
-    const std::vector<Vec2>& polygon() const { return polygon_; }
+    const PolygonPoints& polygon() const { return polygon_; }
 
     // The triangles of the image in its local space, as drawn (for tools and tests).
     void BuildMesh(const Rect& rect, std::vector<Vec2>& triangles);
@@ -45,7 +48,7 @@ class Image : public Graphic {
 
   private:
     float fillAmount_ = 1.0f;
-    std::vector<Vec2> polygon_;
+    PolygonPoints polygon_;
     ImageMeshScratch scratch_;
     std::vector<Vec2> triangles_;
 };

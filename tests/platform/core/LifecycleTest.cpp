@@ -203,5 +203,129 @@ TEST_F(LifecycleTest, RefForgetsADestroyedTarget) {
     EXPECT_EQ(ref.Get(), nullptr);
 }
 
+// Each pass of the frame sees enable, disable and destroy as if every component stood in one row in
+// attach order and was skipped while off: a change behind the running component counts in this
+// pass, one before it from the next.
+TEST_F(LifecycleTest, EnableAndDisableDuringAPassCountFromTheRunningComponentOn) {
+    auto& a = world.CreateObject("a").AddComponent<Recorder>("a");
+    auto& b = world.CreateObject("b").AddComponent<Recorder>("b");
+    auto& c = world.CreateObject("c").AddComponent<Recorder>("c");
+    Step();
+    Take();
+
+    a.onFrame = [&](Recorder& self) {
+        b.SetEnabled(false);
+        self.onFrame = nullptr;
+    };
+    Step();
+    EXPECT_EQ(Take(), (V{"a:Frame", "b:Disable", "c:Frame", "a:Late", "c:Late"}));
+
+    c.onFrame = [&](Recorder& self) {
+        b.SetEnabled(true);
+        self.onFrame = nullptr;
+    };
+    Step();
+    EXPECT_EQ(Take(), (V{"a:Frame", "c:Frame", "b:Enable", "a:Late", "b:Late", "c:Late"}))
+        << "b stands before c: its frame tick comes next frame, its late tick in this one";
+
+    a.onFrame = [&](Recorder& self) {
+        b.SetEnabled(false);
+        b.SetEnabled(true);
+        self.onFrame = nullptr;
+    };
+    Step();
+    EXPECT_EQ(Take(),
+              (V{"a:Frame", "b:Disable", "b:Enable", "b:Frame", "c:Frame", "a:Late", "b:Late", "c:Late"}));
+    Step();
+    EXPECT_EQ(Take(), (V{"a:Frame", "b:Frame", "c:Frame", "a:Late", "b:Late", "c:Late"}));
+}
+
+TEST_F(LifecycleTest, DestroyedDuringAPassGetNoMoreTicksAndEndAtTheFrameEnd) {
+    auto& a = world.CreateObject("a").AddComponent<Recorder>("a");
+    auto& b = world.CreateObject("b").AddComponent<Recorder>("b");
+    auto& c = world.CreateObject("c").AddComponent<Recorder>("c");
+    Step();
+    Take();
+    // b destroys the object behind it and the component before it.
+    b.onFrame = [&](Recorder& self) {
+        c.object().Destroy();
+        world.DestroyComponent(a);
+        self.onFrame = nullptr;
+    };
+    Step();
+    EXPECT_EQ(Take(),
+              (V{"a:Frame", "b:Frame", "b:Late", "a:Disable", "a:Destroy", "c:Disable", "c:Destroy"}));
+    Step();
+    EXPECT_EQ(Take(), (V{"b:Frame", "b:Late"}));
+    EXPECT_EQ(world.tickCounts().frame, 1u);
+    EXPECT_EQ(world.tickCounts().late, 1u);
+}
+
+TEST_F(LifecycleTest, AComponentEnabledLateHasItsFirstFrameBeforeItsFirstTick) {
+    auto& a = world.CreateObject("a").AddComponent<Recorder>("a");
+    auto& late = world.CreateObject("late").AddComponent<Recorder>("late");
+    late.SetEnabled(false);
+    Object& hidden = world.CreateObject("hidden");
+    hidden.SetActive(false);
+    hidden.AddComponent<Recorder>("hidden");
+    Step(3);
+    Take();
+    EXPECT_EQ(world.tickCounts().firstFrame, 0u)
+        << "what is not enabled does not wait in the first-frame list";
+
+    // Enabled in a frame tick: its first frame comes with the next frame.
+    a.onFrame = [&](Recorder& self) {
+        late.SetEnabled(true);
+        self.onFrame = nullptr;
+    };
+    Step();
+    EXPECT_EQ(Take(), (V{"a:Frame", "late:Enable", "a:Late"}));
+    Step();
+    EXPECT_EQ(Take(), (V{"late:FirstFrame", "a:Frame", "late:Frame", "a:Late", "late:Late"}));
+
+    // Enabled by the first frame of a component before it: its first frame follows in the same pass.
+    late.SetEnabled(false);
+    auto& opener = world.CreateObject("opener").AddComponent<Recorder>("opener");
+    auto& shy = world.CreateObject("shy").AddComponent<Recorder>("shy");
+    shy.SetEnabled(false);
+    opener.onFirstFrame = [&](Recorder&) { shy.SetEnabled(true); };
+    Take();
+    Step();
+    EXPECT_EQ(Take(), (V{"opener:FirstFrame", "shy:Enable", "shy:FirstFrame", "a:Frame", "opener:Frame",
+                         "shy:Frame", "a:Late", "opener:Late", "shy:Late"}));
+    hidden.SetActive(true);
+    EXPECT_EQ(Take(), (V{"hidden:Create", "hidden:Enable"}));
+    Step();
+    EXPECT_EQ(Take().front(), "hidden:FirstFrame");
+}
+
+// Only a callback a component has costs a place on that pass's list; the rest leave after one call.
+class FrameOnly : public Component {
+  public:
+    int frames = 0;
+
+  protected:
+    void OnFrame() override { ++frames; }
+};
+
+TEST_F(LifecycleTest, TickListsHoldOnlyEnabledComponentsWithThatCallback) {
+    auto& ticker = world.CreateObject("ticker").AddComponent<FrameOnly>();
+    auto& off = world.CreateObject("off").AddComponent<FrameOnly>();
+    off.SetEnabled(false);
+    Object& asleep = world.CreateObject("asleep");
+    auto& sleeper = asleep.AddComponent<FrameOnly>();
+    asleep.SetActive(false);
+    Step(10);  // long enough for physics ticks
+    const World::TickCounts counts = world.tickCounts();
+    EXPECT_EQ(counts.frame, 1u);
+    EXPECT_EQ(counts.physics + counts.late + counts.firstFrame, 0u);
+    EXPECT_EQ(ticker.frames, 10);
+    EXPECT_EQ(off.frames + sleeper.frames, 0);
+    asleep.SetActive(true);
+    Step();
+    EXPECT_EQ(world.tickCounts().frame, 2u);
+    EXPECT_EQ(sleeper.frames, 1) << "back on the list, in its place, after its first frame";
+}
+
 }  // namespace
 }  // namespace platform
