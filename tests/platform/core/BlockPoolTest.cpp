@@ -28,7 +28,9 @@ TEST(BlockPoolTest, EveryBlockGivenBackIsCountedAndAFreedBlockServesTheNextOfIts
         std::memset(first, 0xab, c.size);  // the whole block is the caller's
         pool::Release(first, c.size);
         void* again = pool::Allocate(c.size);
-        if (pool::Recycles() && c.size <= 1024) EXPECT_EQ(again, first) << c.size;
+        if (pool::Recycles() && c.size <= 1024) {
+            EXPECT_EQ(again, first) << c.size;
+        }
         pool::Release(again, c.size);
         pool::Release(second, c.size);
         EXPECT_EQ(pool::BlocksInUse(), before) << c.size;
@@ -61,7 +63,9 @@ TEST_F(WorldTest, RebuildingTheSameObjectsTakesNoNewBlocksOnceThePoolIsWarm) {
     for (int i = 0; i < 20; ++i)
         cycle();
     EXPECT_EQ(pool::BlocksInUse(), inUse) << "every block of a destroyed object goes back";
-    if (pool::Recycles()) EXPECT_EQ(pool::BlocksMade(), made) << "the warm pool serves every rebuild";
+    if (pool::Recycles()) {
+        EXPECT_EQ(pool::BlocksMade(), made) << "the warm pool serves every rebuild";
+    }
 
     // A rebuilt object starts its life as the first did.
     Object* fresh = build();
