@@ -11,11 +11,13 @@
 // alloc_bytes_per_frame. The CPU column is the main thread's CPU time per frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
+#include <execinfo.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
@@ -39,9 +41,26 @@ namespace {
 std::atomic<std::uint64_t> allocations{0};
 std::atomic<std::uint64_t> allocatedBytes{0};
 
+// QITIAN_BENCH_TRACE_ALLOCATIONS=N prints where the first N allocations of the measured frames come
+// from (a raw backtrace each; build with symbols, e.g. RelWithDebInfo, to read it).
+std::atomic<int> tracesLeft{0};
+thread_local bool tracing = false;
+
+void TraceAllocation(std::size_t size) {
+    if (tracesLeft.load(std::memory_order_relaxed) <= 0 || tracing) return;
+    if (tracesLeft.fetch_sub(1) <= 0) return;
+    tracing = true;
+    void* frames[24];
+    const int depth = backtrace(frames, 24);
+    std::fprintf(stderr, "-- allocation of %zu bytes\n", size);
+    backtrace_symbols_fd(frames, depth, 2);
+    tracing = false;
+}
+
 void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     allocatedBytes.fetch_add(size, std::memory_order_relaxed);
+    TraceAllocation(size);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
@@ -241,10 +260,16 @@ void MeasureSteadyFrames(benchmark::State& state, Drawing drawing) {
         return;
     }
     const double frameSeconds = 1.0 / 200.0;
+    if (const char* trace = std::getenv("QITIAN_BENCH_TRACE_ALLOCATIONS")) {
+        void* warm[1];
+        backtrace(warm, 1);  // loads the unwinder now, not inside the first traced allocation
+        tracesLeft = std::atoi(trace);
+    }
     const std::uint64_t allocationsBefore = allocations.load();
     const std::uint64_t bytesBefore = allocatedBytes.load();
     for (auto _ : state)
         battle.Step();
+    tracesLeft = 0;
     const double allocs = static_cast<double>(allocations.load() - allocationsBefore);
     const double bytes = static_cast<double>(allocatedBytes.load() - bytesBefore);
     if (!Fighting()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/HudStyle.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -269,6 +270,8 @@ void InkPictures::Install() {
         sprites_[i] = platform::Sprite::Create(std::move(texture), static_cast<float>(kInkSize));
         --uninstalled_;
     }
+    // The painters' working memory is all freed once the last picture is in: give it back.
+    if (painted_.load() == kInkPictureCount && uninstalled_.load() == 0) platform::ReturnFreedMemory();
 }
 
 std::shared_ptr<platform::Sprite> InkPictures::Take(InkPicture which, std::chrono::microseconds wait) {

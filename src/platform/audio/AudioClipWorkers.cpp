@@ -1,5 +1,7 @@
 #include "platform/audio/AudioClipWorkers.h"
 
+#include "platform/core/FreedMemory.h"
+
 #include <algorithm>
 
 namespace platform {
@@ -57,7 +59,14 @@ void AudioClipWorkers::Work() {
         clip.reset();  // a clip dropped by everyone else is freed here, not under the lock
         lock.lock();
         --busy_;
-        if (queue_.empty() && busy_ == 0) idle_.notify_all();
+        if (queue_.empty() && busy_ == 0) {
+            idle_.notify_all();
+            // The recipes' working buffers were freed on this thread: give them back now that the
+            // burst is over, rather than keep them for sounds that are all made.
+            lock.unlock();
+            ReturnFreedMemory();
+            lock.lock();
+        }
     }
 }
 

@@ -173,7 +173,6 @@ bool RenderSystem::OpenWindow(std::string& error) {
         return false;
     }
     fullscreen_ = options_.fullscreen;
-    SetWindowIcon();
 
     const Uint32 vsync = options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
@@ -314,6 +313,8 @@ void RenderSystem::RenderFrame() {
     if (framesDrawn_ == 0 && options_.logFirstFrame)
         Log::Info("render: first frame {} {:.3f} s after the process started",
                   window_ != nullptr ? "shown" : "drawn", SecondsSinceProcessStart());
+    // The icon is drawn from its shapes, which takes a while: the first frame does not wait for it.
+    if (framesDrawn_ == 0 && window_ != nullptr) SetWindowIcon();
     ++framesDrawn_;
 }
 

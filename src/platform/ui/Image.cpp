@@ -28,6 +28,21 @@ void Image::SetPolygon(std::span<const Vec2> points) {
     }
 }
 
+namespace {
+
+// Every image builds its mesh into the same buffers and draws it at once: an image made this frame
+// (a new skill ball) finds them already grown, so drawing it allocates nothing.
+struct MeshBuffers {
+    ImageMeshScratch scratch;
+    std::vector<Vec2> triangles;
+};
+MeshBuffers& SharedMeshBuffers() {
+    static thread_local MeshBuffers buffers;
+    return buffers;
+}
+
+}  // namespace
+
 void Image::BuildMesh(const Rect& rect, std::vector<Vec2>& triangles) {
     ImageMeshParams p;
     p.rect = rect;
@@ -39,15 +54,16 @@ void Image::BuildMesh(const Rect& rect, std::vector<Vec2>& triangles) {
     p.fillOrigin = fillOrigin;
     p.clockwise = fillClockwise;
     p.fillAmount = fillAmount_;
-    BuildImageMesh(p, scratch_, triangles);
+    BuildImageMesh(p, SharedMeshBuffers().scratch, triangles);
 }
 
 void Image::Populate(UiDrawContext& ctx, const Matrix2D& matrix, const Rect& rect, float groupAlpha) {
     const Color c = DrawColor(ctx, groupAlpha);
     if (c.a <= 0.0f) return;
-    triangles_.clear();
-    BuildMesh(rect, triangles_);
-    if (triangles_.empty()) return;
+    std::vector<Vec2>& triangles = SharedMeshBuffers().triangles;
+    triangles.clear();
+    BuildMesh(rect, triangles);
+    if (triangles.empty()) return;
 
     // A sprite is stretched over the rectangle: texture coordinates follow the local position.
     const Texture* texture = sprite && sprite->texture ? sprite->texture.get() : nullptr;
@@ -68,8 +84,8 @@ void Image::Populate(UiDrawContext& ctx, const Matrix2D& matrix, const Rect& rec
         return Vertex{matrix.Apply(local), c, t};
     };
     ctx.list.Begin(ctx.sortingOrder, DrawSpace::Screen, BlendMode::Alpha, texture ? texture->id() : 0);
-    for (std::size_t i = 0; i + 2 < triangles_.size(); i += 3) {
-        ctx.list.AddTriangle(vertex(triangles_[i]), vertex(triangles_[i + 1]), vertex(triangles_[i + 2]));
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        ctx.list.AddTriangle(vertex(triangles[i]), vertex(triangles[i + 1]), vertex(triangles[i + 2]));
     }
 }
 

@@ -49,8 +49,6 @@ class Image : public Graphic {
   private:
     float fillAmount_ = 1.0f;
     PolygonPoints polygon_;
-    ImageMeshScratch scratch_;
-    std::vector<Vec2> triangles_;
 };
 
 }  // namespace platform
