@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <csignal>
@@ -303,7 +304,8 @@ void App::RunWindowed() {
     while (!world_.quitRequested() && !TimeIsUp() && !interrupted && !ReplayOver()) {
         PumpEvents();
         const auto now = Clock::now();
-        const double dt = FrameTime(std::chrono::duration<double>(now - last).count());
+        const double measured = std::chrono::duration<double>(now - last).count();
+        const double dt = FrameTime(std::min(measured, platform::kLongestReplayFrameSeconds));
         last = now;
         // A person's frame times go into the replay: the battle replays on them, not on the clock.
         if (recorder_) recorder_->FrameTime(input_->updateCount() + 1, dt);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "platform/input/InputReplay.h"
 #include "support/RunCommand.h"
 
 namespace {
@@ -99,6 +102,35 @@ TEST(ReplayTest, AWindowedRunReplaysHeadlessOnItsRecordedFrameTimes) {
                                            " --summary " + ShellQuote((dir / "replayed.json").string()) +
                                            " --data-dir " + ShellQuote((dir / "data2").string()),
                                        dir / "replayed.log");
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+    const std::string a = Read(dir / "recorded.json");
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, Read(dir / "replayed.json"));
+}
+
+// A frame that lasts longer than a replay may hold (the machine slept, the game was stopped) is
+// stepped and recorded as the longest a replay holds, so the replay of that run still plays.
+TEST(ReplayTest, AWindowedRunStoppedForLongerThanAReplayFrameStillReplays) {
+    const fs::path dir = FreshDir("stopped");
+    const std::string record = std::string(QITIAN_EXE) +
+                               " --verbose --battle guangzhi --seed 5 --no-vsync --max-seconds 13 --record " +
+                               ShellQuote((dir / "stopped.replay").string()) + " --summary " +
+                               ShellQuote((dir / "recorded.json").string()) + " --data-dir " +
+                               ShellQuote((dir / "data1").string());
+    // Stopped two seconds in, for a little longer than the longest frame a replay holds.
+    const CommandRun recorded = RunCommand(
+        "( " + record + " & game=$!; sleep 2; kill -STOP $game; sleep 10.5; kill -CONT $game; wait $game )",
+        dir / "recorded.log");
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+    const std::uint64_t tenSeconds = std::bit_cast<std::uint64_t>(platform::kLongestReplayFrameSeconds);
+    EXPECT_NE(Read(dir / "stopped.replay").find(" " + std::to_string(tenSeconds) + "\n"), std::string::npos)
+        << "the long frame is recorded as the longest a replay holds";
+
+    const CommandRun replayed =
+        Qitian("--headless --replay " + ShellQuote((dir / "stopped.replay").string()) + " --summary " +
+                   ShellQuote((dir / "replayed.json").string()) + " --data-dir " +
+                   ShellQuote((dir / "data2").string()),
+               dir / "replayed.log");
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
     const std::string a = Read(dir / "recorded.json");
     ASSERT_FALSE(a.empty());

@@ -139,7 +139,7 @@ InputReplayResult ParseInputReplay(std::string_view text) {
         if (kind == "t") {
             const auto bits = f.size() == 3 ? ParseWholeNumber(f[2]) : std::nullopt;
             const double seconds = bits ? std::bit_cast<double>(*bits) : 0.0;
-            if (!bits || !(seconds > 0.0) || seconds > 10.0)
+            if (!bits || !(seconds > 0.0) || seconds > kLongestReplayFrameSeconds)
                 return fail("expected 't FRAME SECONDS-BITS' with a frame time above 0 and up to 10 s");
             if (*frame != static_cast<std::int64_t>(replay.frameTimes.size()) + 1)
                 return fail(fmt::format("the time of frame {} comes after that of frame {}", *frame,

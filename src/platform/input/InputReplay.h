@@ -30,6 +30,10 @@
 
 namespace platform {
 
+// The longest frame a replay holds. A longer one (a machine that slept, a debugger's pause) is
+// stepped and recorded as this long, so that every replay the game writes it can read again.
+inline constexpr double kLongestReplayFrameSeconds = 10.0;
+
 inline constexpr int kReplayFormatVersion = 1;
 // The largest replay read: an hour of a windowed run at 240 frames a second, with input.
 inline constexpr std::size_t kLargestReplay = 64 * 1024 * 1024;
