@@ -44,12 +44,15 @@ std::atomic<std::uint64_t> allocatedBytes{0};
 // QITIAN_BENCH_TRACE_ALLOCATIONS=N prints where the first N allocations of the measured frames come
 // from (a raw backtrace each; build with symbols, e.g. RelWithDebInfo, to read it).
 std::atomic<int> tracesLeft{0};
-thread_local bool tracing = false;
+std::atomic<bool> tracing{false};
 
-void TraceAllocation(std::size_t size) {
-    if (tracesLeft.load(std::memory_order_relaxed) <= 0 || tracing) return;
-    if (tracesLeft.fetch_sub(1) <= 0) return;
-    tracing = true;
+// Kept out of line and off the allocation path: it runs only while asked for.
+[[gnu::noinline, gnu::cold]] void TraceAllocation(std::size_t size) {
+    if (tracing.exchange(true)) return;
+    if (tracesLeft.fetch_sub(1) <= 0) {
+        tracing = false;
+        return;
+    }
     void* frames[24];
     const int depth = backtrace(frames, 24);
     std::fprintf(stderr, "-- allocation of %zu bytes\n", size);
@@ -60,7 +63,8 @@ void TraceAllocation(std::size_t size) {
 void* Allocate(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     allocatedBytes.fetch_add(size, std::memory_order_relaxed);
-    TraceAllocation(size);
+    if (tracesLeft.load(std::memory_order_relaxed) > 0) [[unlikely]]
+        TraceAllocation(size);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
     throw std::bad_alloc();
 }
