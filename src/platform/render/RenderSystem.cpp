@@ -108,12 +108,14 @@ RenderSystem::RenderSystem(World& world, const RenderOptions& options)
 
 RenderSystem::~RenderSystem() {
     if (window_ != nullptr)
-        Log::Info("render: {} frames drawn, {} unchanged and not drawn", framesDrawn_, framesRepeated_);
+        Log::Info("render: {} frames drawn ({} of them in a small part only), {} unchanged and not drawn",
+                  framesDrawn_, framesPartlyDrawn_, framesRepeated_);
     if (window_ != nullptr) SDL_DelEventWatch(&RenderSystem::WatchEvents, this);
     for (auto& [id, gpu] : textures_)
         SDL_DestroyTexture(gpu.texture);
     textures_.clear();
     text_.reset();
+    if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
     if (captured_ != nullptr) SDL_FreeSurface(captured_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
@@ -218,6 +220,9 @@ int RenderSystem::WatchEvents(void* self, SDL_Event* event) {
         event->key.repeat == 0) {
         system->toggleRequested_ = true;
     }
+    // Render targets lost with the device: the canvas no longer holds the shown frame.
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        system->redrawRequested_ = true;
     if (event->type == SDL_WINDOWEVENT) {
         switch (event->window.event) {
             // The window's pixels may be gone or stale: the next frame is drawn whatever it holds.
@@ -297,8 +302,15 @@ void RenderSystem::RenderFrame() {
         PaceRepeatedFrame();
         return;
     }
+    // A window frame that differs from the shown one in a small part only (the clock of a paused
+    // battle, a button's highlight) is redrawn in that part, on the canvas that holds the shown one.
+    SDL_Rect changed{};
+    const bool small = window_ != nullptr && !redrawRequested_ && SmallChange(changed);
     redrawRequested_ = false;
-    DrawFrame(calls_, vertices_);
+    if (!small || !DrawOnCanvas(changed)) {
+        canvasHoldsShown_ = false;
+        DrawFrame(calls_, vertices_);
+    }
     if (window_ != nullptr) {
         SDL_RenderPresent(renderer_);
         paceAt_ = NowNanoseconds();
@@ -440,12 +452,76 @@ bool RenderSystem::SameAsShown() const {
             std::memcmp(vertices_.data(), shownVertices_.data(), vertices_.size() * sizeof(SDL_Vertex)) == 0);
 }
 
-void RenderSystem::DrawFrame(const std::vector<DrawCall>& calls, const std::vector<SDL_Vertex>& vertices) {
+bool RenderSystem::SmallChange(SDL_Rect& changed) const {
+    // Only the vertices may differ: a new size, background, texture or call means a whole frame.
+    const auto same = [](Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    if (width_ != shownWidth_ || height_ != shownHeight_ || !same(background, shownBackground_) ||
+        !(calls_ == shownCalls_) || vertices_.size() != shownVertices_.size() || width_ <= 0 || height_ <= 0)
+        return false;
+    float left = static_cast<float>(width_), top = static_cast<float>(height_), right = 0.0f, bottom = 0.0f;
+    bool any = false;
+    for (std::size_t i = 0; i + 2 < vertices_.size(); i += 3) {
+        if (std::memcmp(&vertices_[i], &shownVertices_[i], 3 * sizeof(SDL_Vertex)) == 0) continue;
+        any = true;
+        // Where the triangle is now and where it was: both places are drawn again.
+        for (std::size_t k = i; k < i + 3; ++k) {
+            for (const SDL_FPoint& p : {vertices_[k].position, shownVertices_[k].position}) {
+                left = std::min(left, p.x);
+                top = std::min(top, p.y);
+                right = std::max(right, p.x);
+                bottom = std::max(bottom, p.y);
+            }
+        }
+    }
+    if (!any) return false;
+    // A pixel or two around it for the edges that linear filtering softens.
+    const int x0 = std::clamp(static_cast<int>(std::floor(left)) - 2, 0, width_);
+    const int y0 = std::clamp(static_cast<int>(std::floor(top)) - 2, 0, height_);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(right)) + 2, 0, width_);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(bottom)) + 2, 0, height_);
+    changed = {x0, y0, x1 - x0, y1 - y0};
+    // Beyond a quarter of the frame a clipped redraw saves little: the whole frame is drawn.
+    const std::int64_t area = static_cast<std::int64_t>(changed.w) * changed.h;
+    return changed.w > 0 && changed.h > 0 && area * 4 <= static_cast<std::int64_t>(width_) * height_;
+}
+
+bool RenderSystem::DrawOnCanvas(const SDL_Rect& changed) {
+    if (canvas_ != nullptr && (canvasWidth_ != width_ || canvasHeight_ != height_)) {
+        SDL_DestroyTexture(canvas_);
+        canvas_ = nullptr;
+    }
+    if (canvas_ == nullptr) {
+        canvas_ = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET, width_, height_);
+        if (canvas_ == nullptr) return false;  // no render targets here: whole frames it is
+        SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        canvasWidth_ = width_;
+        canvasHeight_ = height_;
+        canvasHoldsShown_ = false;
+    }
+    if (SDL_SetRenderTarget(renderer_, canvas_) != 0) return false;
+    // The first small change after whole frames draws the whole frame once, onto the canvas.
+    if (canvasHoldsShown_) ++framesPartlyDrawn_;
+    DrawFrame(calls_, vertices_, canvasHoldsShown_ ? &changed : nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    canvasHoldsShown_ = true;
+    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    return true;
+}
+
+void RenderSystem::DrawFrame(const std::vector<DrawCall>& calls, const std::vector<SDL_Vertex>& vertices,
+                             const SDL_Rect* clip) {
     SweepTextures();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(background.r), ToByte(background.g), ToByte(background.b),
                            ToByte(background.a));
-    SDL_RenderClear(renderer_);
+    if (clip != nullptr) {
+        // A clear ignores the clip rectangle: only the changed part is filled, then drawn over.
+        SDL_RenderSetClipRect(renderer_, clip);
+        SDL_RenderFillRect(renderer_, clip);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     if (width_ <= 0 || height_ <= 0) return;
 
     for (const DrawCall& call : calls) {
@@ -459,6 +535,7 @@ void RenderSystem::DrawFrame(const std::vector<DrawCall>& calls, const std::vect
         SDL_RenderGeometry(renderer_, texture, vertices.data() + call.firstVertex,
                            static_cast<int>(call.vertexCount), nullptr, 0);
     }
+    if (clip != nullptr) SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderFlush(renderer_);
 }
 

@@ -29,6 +29,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Rect;
 struct SDL_Vertex;
 union SDL_Event;
 
@@ -122,6 +123,9 @@ class RenderSystem : public System {
     // Frames that were the same as the one before: nothing was drawn or presented for them.
     std::int64_t framesRepeated() const { return framesRepeated_; }
     std::int64_t framesDrawn() const { return framesDrawn_; }
+    // Window frames of those drawn that differed from the shown one in a small part only, and were
+    // drawn again in that part alone.
+    std::int64_t framesPartlyDrawn() const { return framesPartlyDrawn_; }
     // Draws the next frame even when it is unchanged (the window was exposed, its pixels are gone).
     void RequestRedraw() { redrawRequested_ = true; }
 
@@ -148,7 +152,14 @@ class RenderSystem : public System {
     void BuildFrame();
     void PrepareFrame();
     bool SameAsShown() const;
-    void DrawFrame(const std::vector<DrawCall>& calls, const std::vector<SDL_Vertex>& vertices);
+    // The part of the window where this frame differs from the shown one, when only its vertices
+    // differ and that part is small.
+    bool SmallChange(SDL_Rect& changed) const;
+    // Draws `changed` again on the canvas and the canvas into the window; false when the renderer
+    // has no render targets.
+    bool DrawOnCanvas(const SDL_Rect& changed);
+    void DrawFrame(const std::vector<DrawCall>& calls, const std::vector<SDL_Vertex>& vertices,
+                   const SDL_Rect* clip = nullptr);
     void PaceRepeatedFrame();
     void UpdateRefreshPeriod();
     SDL_Texture* Resolve(TextureId id);
@@ -182,6 +193,11 @@ class RenderSystem : public System {
     int shownWidth_ = -1;
     int shownHeight_ = -1;
     bool redrawRequested_ = true;
+    SDL_Texture* canvas_ = nullptr;  // a window's shown frame, kept to redraw a small part of it
+    int canvasWidth_ = 0;
+    int canvasHeight_ = 0;
+    bool canvasHoldsShown_ = false;
+    std::int64_t framesPartlyDrawn_ = 0;
     std::int64_t framesRepeated_ = 0;
     double refreshPeriod_ = 1.0 / 60.0;  // seconds between the display's refreshes
     std::int64_t paceAt_ = 0;            // nanoseconds (steady clock): when a repeated frame ends

@@ -312,6 +312,53 @@ TEST_F(WindowModeTest, DrawsPresentsAndScreenshots) {
     std::filesystem::remove(path);
 }
 
+// What the window shows, read from the window itself (the dummy driver keeps its pixels), not from
+// a frame drawn again for the reading.
+Rgba8 ShownPixel(int x, int y) {
+    SDL_Window* window = nullptr;
+    for (Uint32 id = 1; id < 64 && window == nullptr; ++id)
+        window = SDL_GetWindowFromID(id);
+    SDL_Surface* shown = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+    if (shown == nullptr) return {};
+    SDL_LockSurface(shown);
+    const auto* row =
+        static_cast<const std::uint8_t*>(shown->pixels) + static_cast<std::ptrdiff_t>(y) * shown->pitch;
+    const std::uint32_t value = reinterpret_cast<const std::uint32_t*>(row)[x];
+    SDL_UnlockSurface(shown);
+    Rgba8 out;
+    SDL_GetRGBA(value, shown->format, &out.r, &out.g, &out.b, &out.a);
+    out.a = 255;
+    return out;
+}
+
+// A small change (a paused battle's running clock) is drawn again in its part of the window alone:
+// the part shows the change, the rest of the window still shows the frame before it.
+TEST_F(WindowModeTest, ASmallChangeIsDrawnInItsPartAndTheRestStays) {
+    render->background = Color::Hex(0x101010);
+    auto& field = tw.Create("field").AddComponent<ShapeRenderer>();
+    field.AddRect({-70, -40, 140, 30}, Color::Hex(0x3060A0));  // the lower third of the window
+    auto& mark = tw.Create("mark").AddComponent<ShapeRenderer>();
+    mark.AddRect({-60, 30, 6, 6}, Color::Hex(0xE3B341));  // a small mark near the top left
+    Step();
+    ASSERT_EQ(ShownPixel(23, 12), (Rgba8{0xE3, 0xB3, 0x41, 255}));
+
+    for (int i = 0; i < 3; ++i) {  // the first small change draws the whole frame onto the canvas
+        mark.transform().localPosition.x += 2.0f;
+        Step();
+    }
+    EXPECT_GE(render->framesPartlyDrawn(), 2);
+    EXPECT_EQ(ShownPixel(30, 12), (Rgba8{0xE3, 0xB3, 0x41, 255})) << "the mark where it is now";
+    EXPECT_EQ(ShownPixel(22, 12), (Rgba8{0x10, 0x10, 0x10, 255})) << "and not where it was";
+    EXPECT_EQ(ShownPixel(80, 75), (Rgba8{0x30, 0x60, 0xA0, 255})) << "the rest of the frame stays";
+    EXPECT_EQ(ShownPixel(150, 5), (Rgba8{0x10, 0x10, 0x10, 255}));
+
+    const std::int64_t partly = render->framesPartlyDrawn();
+    field.transform().localPosition.y += 5.0f;  // a large change: the whole frame
+    Step();
+    EXPECT_EQ(render->framesPartlyDrawn(), partly);
+    EXPECT_EQ(ShownPixel(80, 70), (Rgba8{0x30, 0x60, 0xA0, 255}));
+}
+
 TEST_F(WindowModeTest, F11TogglesFullscreen) {
     EXPECT_FALSE(render->fullscreen());
     SDL_Event e{};
