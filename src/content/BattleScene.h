@@ -23,6 +23,7 @@ struct BattleDefinition;
 
 inline constexpr const char* kGuangZhiScene = "GuangZhi";
 inline constexpr const char* kTigerPioneerScene = "TigerPioneer";
+inline constexpr const char* kDaShengScene = "DaSheng";
 
 struct BattleStage {
     platform::Object* camera = nullptr;

@@ -1,6 +1,7 @@
 #include "audio/AudioManager.h"
 #include "audio/LineVolumes.h"
 #include "audio/WorldMixer.h"
+#include "bosses/DaShengEvadeEnd.h"
 #include "content/BattleScene.h"
 #include "content/Battles.h"
 #include "content/Content.h"
@@ -117,6 +118,7 @@ void RegisterContent() {
     RegisterPlayerStateScripts();
     RegisterHurtAnimation();
     RegisterBossStateScripts();
+    RegisterDaShengStateScripts();
     platform::SceneRegistry::Register(kStartupScene, BuildStartupScene);
     platform::SceneRegistry::Register(kPersistentScene, BuildPersistentScene);
     RegisterBattleScenes();
