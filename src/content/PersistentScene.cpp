@@ -7,6 +7,7 @@
 #include "content/Content.h"
 #include "content/Scenes.h"
 #include "content/TitleSplash.h"
+#include "content/TrainingScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossStateScripts.h"
@@ -123,6 +124,7 @@ void RegisterContent() {
     platform::SceneRegistry::Register(kPersistentScene, BuildPersistentScene);
     RegisterBattleScenes();
     RegisterMenuScene();
+    RegisterTrainingScene();
 }
 
 }  // namespace content
