@@ -38,9 +38,16 @@ void AddSummit(ShapeRenderer& shape, float x, float base, float height, float wi
 void CloudPeak(const ArenaPalette& p) {
     // Far summits out of the sea of cloud.
     auto& summits = *ArenaLayer("summits", 0.55f, -82).GetComponent<ShapeRenderer>();
-    const float peaks[][4] = {{-150, 62, 34}, {-95, 40, 26}, {-20, 74, 40}, {70, 50, 30}, {140, 66, 36}};
-    for (const auto& s : peaks)
+    // Far summits first, paler, then the nearer ones; each a main peak with a lower shoulder.
+    const float farPeaks[][3] = {{-175, 30, 20}, {-60, 38, 22}, {25, 26, 16}, {120, 34, 20}, {200, 28, 18}};
+    for (const auto& s : farPeaks)
+        AddSummit(summits, s[0], 4.0f, s[1], s[2], p.ridgeFar, p.sun.WithAlpha(0.22f));
+    const float peaks[][3] = {{-130, 44, 24}, {-18, 52, 26}, {78, 40, 22}, {160, 48, 26}};
+    for (const auto& s : peaks) {
         AddSummit(summits, s[0], 0.0f, s[1], s[2], p.ridgeMid, p.sun.WithAlpha(0.28f));
+        AddSummit(summits, s[0] + s[2] * 0.7f, 0.0f, s[1] * 0.55f, s[2] * 0.6f, p.ridgeMid,
+                  p.sun.WithAlpha(0.2f));
+    }
     auto& sea = *ArenaLayer("cloudSea", 0.45f, -78).GetComponent<ShapeRenderer>();
     AddCloudBank(sea, -380, 380, 6, 16, 0.4f, p.mist.WithAlpha(0.9f), p.sun.WithAlpha(0.35f));
     sea.AddGradientRect({-400, -30, 800, 36}, p.mist, p.mist.WithAlpha(0.85f));
