@@ -1,13 +1,11 @@
 // DaSheng's arena: a cloud-bound peak in pale gold and grey. Far summits stand out of a sea of
 // cloud under a high, pale sky; nearer, broken stone pillars and a weathered stele mark the old
-// battleground on the summit; banks of cloud drift slowly past below the rim of the floor.
+// battleground on the summit; banks of cloud lie below the rim of the floor and long wisps hang across the
+// sky.
 
 #include <cmath>
 
 #include "content/Arena.h"
-#include "platform/core/Object.h"
-#include "platform/core/World.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/ShapeRenderer.h"
 
 namespace content {
@@ -69,31 +67,16 @@ void CloudPeak(const ArenaPalette& p) {
     auto& rim = *ArenaLayer("cloudRim", 0.0f, 18).GetComponent<ShapeRenderer>();
     AddCloudBank(rim, -220, 220, -9, 7, 2.1f, p.mist.WithAlpha(0.55f), p.sun.WithAlpha(0.2f));
 
-    // Wisps of cloud drift across the whole view, on their own seed so that they never move the
-    // game's random numbers.
-    platform::Object& wispObject = platform::World::Current().CreateObject("cloudWisps");
-    wispObject.transform.localPosition = {-240, 40};
-    auto& wisps = wispObject.AddComponent<platform::ParticleSystem>();
-    platform::ParticleSettings& s = wisps.settings;
-    s.looping = true;
-    s.playOnEnable = true;
-    s.rateOverTime = 3.0f;
-    s.maxParticles = 40;
-    s.lifetimeMin = 14.0f;
-    s.lifetimeMax = 18.0f;
-    s.speedMin = 22.0f;
-    s.speedMax = 32.0f;
-    s.directionDegrees = 0.0f;
-    s.spreadDegrees = 6.0f;
-    s.emitRadius = 60.0f;
-    s.gravity = {0.0f, 0.0f};
-    s.startSize = 16.0f;
-    s.endSize = 24.0f;
-    s.startColor = p.mist.WithAlpha(0.18f);
-    s.endColor = p.mist.WithAlpha(0.0f);
-    s.seed = 0xc10d'5eed'0004ull;
-    wisps.SetSeed(s.seed);
-    wisps.sortingOrder = -45;
+    // Long wisps of cloud hang across the sky, slower than the summits, so they seem to drift as
+    // the view follows the fight (drawn once: nothing of them moves on its own).
+    auto& wisps = *ArenaLayer("cloudWisps", 0.75f, -88).GetComponent<ShapeRenderer>();
+    const float bands[][4] = {
+        {-210, 62, 120, 2.6f}, {-40, 74, 160, 2.0f}, {120, 58, 110, 2.4f}, {260, 70, 140, 1.8f}};
+    for (const auto& w : bands) {
+        wisps.AddCapsule({w[0], w[1]}, {w[0] + w[2], w[1] + 3.0f}, w[3], p.mist.WithAlpha(0.55f), 8);
+        wisps.AddCapsule({w[0] + w[2] * 0.2f, w[1] - 3.0f}, {w[0] + w[2] * 0.8f, w[1] - 1.5f}, w[3] * 0.6f,
+                         p.sun.WithAlpha(0.25f), 8);
+    }
 }
 
 }  // namespace
