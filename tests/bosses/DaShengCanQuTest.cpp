@@ -40,6 +40,17 @@ class DaShengCanQuTest : public BossTest {
         combo = static_cast<dasheng_comboState*>(dasheng->comboState.get());
     }
     float VelocityX() const { return dasheng->GetComponent<platform::Body>()->velocity().x; }
+    // Plays one combo through the combo routine, from the stance: the state is entered (which
+    // binds it and starts the opening slash), the opening is called off and the animator reset.
+    void PlayCombo(const std::vector<int>& steps) {
+        dasheng->trainingMode = true;
+        dasheng->SwitchState(BossState::combo);
+        combo->OnExit();
+        anim->Rebind();
+        dasheng->isAttack = dasheng->isHeavyAttack = dasheng->isSpell = false;
+        combo->combo = &steps;
+        combo->comboRoutine = dasheng->StartRoutine(combo->ExecuteCombo());
+    }
 };
 
 const std::vector<int> kA = {1, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 13, 36, 40, 46, 49, 53};
@@ -308,11 +319,7 @@ TEST_F(DaShengCanQuTest, TheEvadeStepsPushAlongFaceDir) {
 TEST_F(DaShengCanQuTest, TheRockSolidStepWaitsOnTheSpell) {
     MakeDaSheng(20.0f);
     Step();
-    dasheng->trainingMode = true;
-    dasheng->SwitchState(BossState::combo);
-    combo->OnExit();
-    combo->combo = &dasheng->comboSet.combo47;
-    combo->comboRoutine = dasheng->StartRoutine(combo->ExecuteCombo());
+    PlayCombo(dasheng->comboSet.combo47);
     ASSERT_TRUE(tw.StepUntil([&] { return AnimState() == "solidStone"; }, 50));
     EXPECT_TRUE(dasheng->isSpell);
     EXPECT_FALSE(dasheng->isAttack);
@@ -368,11 +375,7 @@ TEST_F(DaShengCanQuTest, OpensWithTheSlashAndRemembersSeven) {
 TEST_F(DaShengCanQuTest, LogsEachStepAndTurnsToThePlayerBetweenSteps) {
     MakeDaSheng(20.0f);
     Step();
-    dasheng->trainingMode = true;
-    dasheng->SwitchState(BossState::combo);
-    combo->OnExit();
-    combo->combo = &dasheng->comboSet.combo37;  // evadeBack, tr2_sweep_7
-    combo->comboRoutine = dasheng->StartRoutine(combo->ExecuteCombo());
+    PlayCombo(dasheng->comboSet.combo37);  // evadeBack, tr2_sweep_7
     ASSERT_TRUE(tw.StepUntil([&] { return AnimState() == "evadeBack"; }, 50));
     EXPECT_TRUE(anim->GetBool("isEvade"));
     PlacePlayer(dasheng->transform().position().x - 40.0f);
