@@ -11,12 +11,14 @@
 
 #include "bosses/DaShengCanQu.h"
 #include "content/AreaOutlines.h"
+#include "content/TrainingScene.h"
 #include "content/TrainingTally.h"
 #include "enemy/TrainingMode.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
 #include "player/Attack.h"
 #include "scenarios/LiveBattle.h"
+#include "scenarios/LiveMenu.h"
 
 namespace {
 
@@ -147,6 +149,37 @@ TEST_F(TrainingScenarioTest, AFallRestartsTheCourt) {
     court.StepSeconds(1.0);
     EXPECT_EQ(court.bossData()->currentHealth, court.bossData()->maxHealth);
     EXPECT_GT(court.playerData()->currentHealth, 0.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// From the menu: 训练 opens the court; the pause panel's 返回菜单 goes back to the menu it came from.
+TEST(TrainingRoadTest, TheMenusTrainingOpensTheCourtAndLeavingItGoesBackToTheMenu) {
+    live::LiveBattle run("xingzhe", 1, false, "training-road", live::StartInMenu());
+    ASSERT_TRUE(run.started);
+    const auto menuShown = [&] {
+        return live::FindShown(run, "start", "TitleMenu") != nullptr &&
+               run.world().FindScene(content::kTrainingScene) == nullptr;
+    };
+    ASSERT_TRUE(run.StepUntil(menuShown, 3.0));
+    live::MousePress(run, "train", "TitleMenu");
+    ASSERT_TRUE(run.StepUntil(
+        [&] {
+            platform::Object* boss = run.world().FindWithTag("Enemy");
+            const auto* dasheng = boss != nullptr ? boss->GetComponent<DaShengCanQu>() : nullptr;
+            return dasheng != nullptr && dasheng->trainingMode;
+        },
+        10.0))
+        << "the court with DaSheng in training mode";
+    EXPECT_NE(run.world().FindScene(content::kTrainingScene), nullptr);
+    run.StepSeconds(4.0);
+    live::MousePress(run, "settingsButton");
+    ASSERT_TRUE(run.StepUntil([&] { return live::FindShown(run, "quit", "PausePanel") != nullptr; }, 2.0));
+    run.StepSeconds(0.5);
+    live::MousePress(run, "quit", "PausePanel");
+    EXPECT_TRUE(run.StepUntil(menuShown, 10.0)) << "the menu again";
 }
 
 }  // namespace
