@@ -130,6 +130,8 @@ void BuildTrainingScene() {
     hudOptions.player = &character;
     hudOptions.queueUser = &character;
     BattleHud hud = BuildBattleHud(hudOptions);
+    // The court keeps no time: the timer's plate is put away.
+    if (platform::Object* plate = hud.timerText->object().parent()) plate->SetActive(false);
     training.TrainingBtn = &TrainingButtons(*hud.root, training);
     CountingPanel(*hud.root, playerData, bossData);
 
