@@ -1,7 +1,7 @@
-// GuangZhi's battle as `qitian --battle guangzhi --autoplay` runs it (the same app, scenes, systems
-// and bot), built in this process and stepped once it has loaded and the fight is on: what a frame
-// of 1/200 s costs in steady play, headless, with the real renderer drawing off-screen, and in a
-// window (1920 x 1080 when the display is that size: the stored fullscreen setting is on).
+// GuangZhi's battle (and DaSheng's) as `qitian --battle guangzhi --autoplay` runs it (the same app, scenes,
+// systems and bot), built in this process and stepped once it has loaded and the fight is on: what a frame of
+// 1/200 s costs in steady play, headless, with the real renderer drawing off-screen, and in a window (1920 x
+// 1080 when the display is that size: the stored fullscreen setting is on).
 //
 // Every heap allocation of the process is counted here (the global operator new is replaced in
 // this file), so each benchmark also reports allocations per frame. Allocations made by C
@@ -157,11 +157,11 @@ fs::path FreshDataDir(const char* name) {
     return dir;
 }
 
-app::Options BattleOptions(Drawing drawing, const fs::path& dataDir) {
+app::Options BattleOptions(Drawing drawing, const fs::path& dataDir, const char* boss) {
     app::Options o;
     o.headless = drawing != Drawing::Window;
     o.autoplay = true;
-    o.battle = "guangzhi";
+    o.battle = boss;
     o.difficulty = "xingzhe";
     o.seed = kSeed;
     o.dataDir = dataDir.string();
@@ -179,11 +179,11 @@ bool Fighting() {
 // One battle for one benchmark run, loaded and settled before the timing starts.
 class SteadyBattle {
   public:
-    explicit SteadyBattle(Drawing drawing)
+    explicit SteadyBattle(Drawing drawing, const char* boss = "guangzhi")
         : dataDir_(FreshDataDir(drawing == Drawing::Window      ? "window"
                                 : drawing == Drawing::Offscreen ? "offscreen"
                                                                 : "headless")),
-          app_(Prepared(drawing, dataDir_)) {
+          app_(Prepared(drawing, dataDir_, boss)) {
         platform::Time::Reset();
         platform::Log::SetQuiet(true);
         if (!app_.Start()) {
@@ -239,7 +239,7 @@ class SteadyBattle {
     }
 
   private:
-    static app::Options Prepared(Drawing drawing, const fs::path& dataDir) {
+    static app::Options Prepared(Drawing drawing, const fs::path& dataDir, const char* boss) {
         if (drawing == Drawing::Window) {
             // Fullscreen on the desktop's resolution, as a player who chose 全屏 sees the battle.
             platform::SettingsStore store;
@@ -248,7 +248,7 @@ class SteadyBattle {
             store.Save();
             store.Close();
         }
-        return BattleOptions(drawing, dataDir);
+        return BattleOptions(drawing, dataDir, boss);
     }
 
     fs::path dataDir_;
@@ -257,8 +257,8 @@ class SteadyBattle {
     std::string error_;
 };
 
-void MeasureSteadyFrames(benchmark::State& state, Drawing drawing) {
-    SteadyBattle battle(drawing);
+void MeasureSteadyFrames(benchmark::State& state, Drawing drawing, const char* boss = "guangzhi") {
+    SteadyBattle battle(drawing, boss);
     if (!battle.error().empty()) {
         state.SkipWithError(battle.error().c_str());
         return;
@@ -292,6 +292,16 @@ void BM_SteadyBattleHeadless(benchmark::State& state) {
     MeasureSteadyFrames(state, Drawing::None);
 }
 BENCHMARK(BM_SteadyBattleHeadless)
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// DaSheng's battle, the largest repertoire and the most hit areas, against the same measure.
+void BM_SteadyBattleHeadlessDaSheng(benchmark::State& state) {
+    MeasureSteadyFrames(state, Drawing::None, "dasheng");
+}
+BENCHMARK(BM_SteadyBattleHeadlessDaSheng)
     ->Iterations(kMeasuredFrames)
     ->Repetitions(5)
     ->UseRealTime()

@@ -45,6 +45,8 @@ class App {
     bool StartPlatform();
     bool AddSystems();
     void StartBattle();
+    // Whether the run goes straight to the practice court (--scene training).
+    bool StartsInTraining() const;
     void AfterFrame();
     void PumpEvents();
     void OnFrameSize(platform::Vec2 pixels);

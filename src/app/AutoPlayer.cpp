@@ -49,20 +49,57 @@ const TigerBlow* FindTigerBlow(std::string_view state) {
     return nullptr;
 }
 
+// DaSheng's blows: the fighter's own techniques and the tr2_ set, each held in its wind-up until
+// about half its clip, so it is answered later in the wind-up than the other bosses' blows. Its
+// taunt and its returns to the stance are no blows; the heavy ones are its smashes, the long jab
+// and the big slashes.
+struct DaShengBlow {
+    std::string_view state;
+    bool heavy;
+};
+constexpr DaShengBlow kDaShengBlows[] = {
+    {"slash", false},         {"heavyAttack2", true}, {"heavyAttack3", true}, {"standGuard1", false},
+    {"slash-guard-1", false}, {"standGuard2", true},  {"stand", true},        {"jab", true},
+    {"tr2_sweep_1", true},    {"tr2_slash_1", true},  {"tr2_slash_5", true},  {"tr2_distanceatk_1", true},
+};
+constexpr float kDaShengAnswerFrom = 0.3f;
+
+bool IsDaShengBlow(std::string_view state, bool* heavy) {
+    for (const DaShengBlow& blow : kDaShengBlows) {
+        if (blow.state == state) {
+            *heavy = blow.heavy;
+            return true;
+        }
+    }
+    *heavy = false;
+    const bool tr2 = state.substr(0, 4) == "tr2_";
+    return tr2 && state.substr(0, 12) != "tr2_provoke_" && state.substr(0, 15) != "tr2_backtoidle_";
+}
+
 // The boss moves a person learns to read: each begins with a held wind-up.
 bool IsTelegraphedBlow(std::string_view state) {
     for (std::string_view prefix :
          {"lightAtk", "heavyAtk", "dashAtk", "distanceAtk", "downAtk", "rotateAtk"}) {
         if (state.substr(0, prefix.size()) == prefix) return true;
     }
-    return FindTigerBlow(state) != nullptr;
+    bool heavy = false;
+    return FindTigerBlow(state) != nullptr || IsDaShengBlow(state, &heavy);
 }
 
-// A wind-up worth the immobilize: GuangZhi's heavy attack, the Tiger Vanguard's heavy blows.
+// A wind-up worth the immobilize: GuangZhi's heavy attack, the Tiger Vanguard's and DaSheng's
+// heavy blows.
 bool IsHeavyWindUp(std::string_view state) {
     if (state.substr(0, 5) == "heavy") return true;
+    bool heavy = false;
+    if (IsDaShengBlow(state, &heavy)) return heavy;
     const TigerBlow* blow = FindTigerBlow(state);
     return blow != nullptr && blow->heavy;
+}
+
+// Where in the wind-up the bot starts to answer.
+float AnswerFrom(std::string_view state) {
+    bool heavy = false;
+    return IsDaShengBlow(state, &heavy) ? kDaShengAnswerFrom : 0.15f;
 }
 
 }  // namespace
@@ -181,8 +218,8 @@ void AutoPlayer::OnFrame() {
     if (!bossAnimator_) bossAnimator_ = boss_->GetComponent<platform::Animator>();
     if (platform::Animator* anim = bossAnimator_.Get()) {
         const platform::AnimatorStateInfo state = anim->GetCurrentState(0);
-        const bool windUp =
-            IsTelegraphedBlow(state.name) && state.WrappedTime() > 0.15f && state.WrappedTime() < 0.45f;
+        const bool windUp = IsTelegraphedBlow(state.name) && state.WrappedTime() > AnswerFrom(state.name) &&
+                            state.WrappedTime() < 0.45f;
         if (windUp && distance < 75.0f && state.nameHash != answeredState_ && now - answeredAt_ > 0.5) {
             answeredState_ = state.nameHash;
             answeredAt_ = now;

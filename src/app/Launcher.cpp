@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "content/Battles.h"
 #include "content/GameIcon.h"
+#include "content/TrainingScene.h"
 #include "platform/core/Log.h"
 
 namespace app {
@@ -24,7 +25,8 @@ int NotAvailableYet(const Options& o) {
     const std::pair<bool, std::string_view> pending[] = {
         {battle != nullptr && !battle->Fightable(), battleOption},
         // The menu is where every run without --battle starts.
-        {o.scene.has_value() && *o.scene != "menu", "--scene " + o.scene.value_or("")},
+        {o.scene.has_value() && *o.scene != "menu" && *o.scene != content::kTrainingSceneOption,
+         "--scene " + o.scene.value_or("")},
     };
     for (const auto& [asked, option] : pending) {
         if (!asked) continue;

@@ -26,6 +26,10 @@ struct ArenaPalette {
 ArenaPalette BurntTempleAtDusk();
 // A rain-dark ravine with shallow water, teal and slate (content/RavineArena.cpp).
 ArenaPalette RainDarkRavine();
+// A cloud-bound peak in pale gold and grey (content/CloudPeakArena.cpp).
+ArenaPalette CloudBoundPeak();
+// A calm walled practice court at first light (content/PracticeCourtArena.cpp).
+ArenaPalette QuietPracticeCourt();
 
 // The fighters' floor runs from -kArenaHalfWidth to +kArenaHalfWidth at y = 0.
 inline constexpr float kArenaHalfWidth = 160.0f;

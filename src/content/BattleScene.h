@@ -23,6 +23,7 @@ struct BattleDefinition;
 
 inline constexpr const char* kGuangZhiScene = "GuangZhi";
 inline constexpr const char* kTigerPioneerScene = "TigerPioneer";
+inline constexpr const char* kDaShengScene = "DaSheng";
 
 struct BattleStage {
     platform::Object* camera = nullptr;
@@ -32,6 +33,9 @@ struct BattleStage {
 
 BattleStage BeginBattle(const ArenaPalette& palette);
 void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefinition& battle);
+// The camera control on the stage's camera, following the player and the boss (FinishBattle does
+// it; a scene that wires its fighters itself calls it).
+void WireCamera(platform::Object& camera, platform::Object& player, BossController& boss);
 void BuildBattle(const BattleDefinition& battle);
 
 // Registers the scene of every battle of the table that can be fought.

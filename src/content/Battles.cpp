@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "bosses/DaShengCanQu.h"
 #include "bosses/DaSheng_ToughLevel.h"
 #include "bosses/GuangZhi.h"
 #include "bosses/GuangZhi_ToughLevel.h"
@@ -11,6 +12,7 @@
 #include "bosses/TigerPioneer.h"
 #include "content/BattleScene.h"
 #include "content/CharacterAnimations.h"
+#include "content/DaShengPrefab.h"
 #include "content/GuangZhiPrefab.h"
 #include "content/TigerPioneerPrefab.h"
 #include "platform/core/Assets.h"
@@ -65,6 +67,13 @@ BossController& TigerPioneerInBattle(const BattleStage& stage) {
     return BuildTigerPioneer(options);
 }
 
+BossController& DaShengInBattle(const BattleStage& stage) {
+    DaShengOptions options;
+    options.target = stage.player;
+    return BuildDaSheng(options);
+}
+
+constexpr std::array<std::string_view, 2> kDaShengFighters{kPlayerAnimation, kDaShengAnimation};
 constexpr std::array<std::string_view, 2> kGuangZhiFighters{kPlayerAnimation, kGuangZhiAnimation};
 constexpr std::array<std::string_view, 2> kTigerPioneerFighters{kPlayerAnimation, kTigerPioneerAnimation};
 
@@ -75,13 +84,13 @@ const BattleDefinition kBattles[] = {
         .boss = Boss::DaShengCanQu,
         .index = 1,
         .displayName = "大圣残躯",
-        .scene = {},
+        .scene = kDaShengScene,
         .difficulty = DifficultyTableOf<DaSheng_ToughLevel, kDaShengTable>(),
-        .buildBoss = nullptr,
-        .arena = nullptr,
+        .buildBoss = &DaShengInBattle,
+        .arena = &CloudBoundPeak,
         .musicTheme = "battle_theme_dasheng",
         .sounds = sound::kDaShengSounds,
-        .fighters = {},
+        .fighters = kDaShengFighters,
     },
     {
         .name = "tiger",

@@ -16,6 +16,7 @@ namespace content {
 inline constexpr std::string_view kPlayerAnimation = "player";
 inline constexpr std::string_view kGuangZhiAnimation = "guangzhi";
 inline constexpr std::string_view kTigerPioneerAnimation = "tiger";
+inline constexpr std::string_view kDaShengAnimation = "dasheng";
 
 // The files of the fighters of the battle against `boss` ("guangzhi"), the player's first; empty
 // for a battle that does not exist yet.

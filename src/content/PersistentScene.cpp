@@ -1,11 +1,13 @@
 #include "audio/AudioManager.h"
 #include "audio/LineVolumes.h"
 #include "audio/WorldMixer.h"
+#include "bosses/DaShengEvadeEnd.h"
 #include "content/BattleScene.h"
 #include "content/Battles.h"
 #include "content/Content.h"
 #include "content/Scenes.h"
 #include "content/TitleSplash.h"
+#include "content/TrainingScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossStateScripts.h"
@@ -117,10 +119,12 @@ void RegisterContent() {
     RegisterPlayerStateScripts();
     RegisterHurtAnimation();
     RegisterBossStateScripts();
+    RegisterDaShengStateScripts();
     platform::SceneRegistry::Register(kStartupScene, BuildStartupScene);
     platform::SceneRegistry::Register(kPersistentScene, BuildPersistentScene);
     RegisterBattleScenes();
     RegisterMenuScene();
+    RegisterTrainingScene();
 }
 
 }  // namespace content

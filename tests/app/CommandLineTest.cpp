@@ -207,7 +207,7 @@ std::filesystem::path CopyOfTheAssets(const char* name) {
     const fs::path root = fs::path(::testing::TempDir()) / name;
     fs::remove_all(root);
     fs::create_directories(root / "animation");
-    for (const char* file : {"player.json", "guangzhi.json", "tiger.json"})
+    for (const char* file : {"player.json", "guangzhi.json", "tiger.json", "dasheng.json"})
         fs::copy_file(fs::path(QITIAN_SOURCE_ASSETS) / "animation" / file, root / "animation" / file);
     return root;
 }
@@ -306,7 +306,9 @@ TEST(CommandLineTest, ABattleNotBuiltYetIsNotAvailableYet) {
         EXPECT_EQ(RunExe("--headless --battle " + name, &out, "timeout 60 "), 2) << out;
         EXPECT_NE(out.find("qitian: --battle " + name + " is not available yet"), std::string::npos) << out;
     }
-    EXPECT_GT(notBuilt, 0);
+    // All three bosses' battles are built now, so no row is left to ask; the rule stands for a
+    // row that is added before its battle.
+    EXPECT_EQ(notBuilt, 0);
 }
 
 // --list-battles names the battles that can be fought, one a line, for scripts that fight each.

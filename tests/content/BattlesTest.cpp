@@ -94,7 +94,8 @@ TEST_F(BattlesTest, AFightableRowHasItsSceneBuilderArenaAndFighters) {
         EXPECT_EQ(descriptor.sceneReference, battle.scene);
         EXPECT_EQ(&descriptor, &BattleSceneDescriptor(battle)) << "one descriptor per battle";
     }
-    EXPECT_EQ(fightable, 2) << "GuangZhi's and the Tiger Vanguard's battles are built";
+    EXPECT_EQ(fightable, 3) << "DaSheng's, the Tiger Vanguard's and GuangZhi's battles are built";
+    EXPECT_TRUE(FindBattle(Boss::DaShengCanQu)->Fightable());
     EXPECT_TRUE(FindBattle(Boss::GuangZhi)->Fightable());
     EXPECT_TRUE(FindBattle(Boss::TigerPioneer)->Fightable());
 }

@@ -44,8 +44,12 @@ TEST_F(CharacterAnimationsTest, TheListNamesTheFightersOfEveryBattle) {
     const auto tiger = BattleAnimationFiles("tiger");
     EXPECT_EQ(std::vector<std::string_view>(tiger.begin(), tiger.end()),
               (std::vector<std::string_view>{"player", "tiger"}));
-    EXPECT_TRUE(BattleAnimationFiles("dasheng").empty()) << "a battle that is not built needs nothing yet";
-    EXPECT_EQ(AnimationFilesTheGameNeeds(), (std::vector<std::string_view>{"player", "tiger", "guangzhi"}));
+    const auto dasheng = BattleAnimationFiles("dasheng");
+    EXPECT_EQ(std::vector<std::string_view>(dasheng.begin(), dasheng.end()),
+              (std::vector<std::string_view>{"player", "dasheng"}));
+    EXPECT_TRUE(BattleAnimationFiles("monkey").empty()) << "a battle that does not exist needs nothing";
+    EXPECT_EQ(AnimationFilesTheGameNeeds(),
+              (std::vector<std::string_view>{"player", "dasheng", "tiger", "guangzhi"}));
 
     platform::ControllerLibrary::Shared().SetDirectory(AnimationDir());
     const auto error = LoadBattleAnimations("guangzhi");

@@ -42,7 +42,9 @@ struct BossCase {
     const char* boss;
     double health[3];
 };
-constexpr BossCase kBosses[] = {{"guangzhi", {800.0, 1200.0, 1600.0}}, {"tiger", {1000.0, 1600.0, 2200.0}}};
+constexpr BossCase kBosses[] = {{"guangzhi", {800.0, 1200.0, 1600.0}},
+                                {"tiger", {1000.0, 1600.0, 2200.0}},
+                                {"dasheng", {1400.0, 2000.0, 2600.0}}};
 
 TEST(BotBattleTest, EveryDifficultyEndsInVictoryOrDefeatWithConsistentFigures) {
     for (const BossCase& boss : kBosses) {

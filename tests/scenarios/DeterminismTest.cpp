@@ -93,6 +93,10 @@ constexpr std::uint64_t kStoredHash = 0x9c55a1ce044e328bull;
 constexpr int kTigerFrames = 3000;
 constexpr std::uint64_t kTigerStoredHash = 0x1248ba7529fa325bull;
 
+// And DaSheng's (its fifty-four combos and the peak's drifting cloud).
+constexpr int kDaShengFrames = 4000;
+constexpr std::uint64_t kDaShengStoredHash = 0x6b892b56867c4b77ull;
+
 void CheckStoredHash(const char* boss, int frames, std::uint64_t stored) {
     live::LiveBattle battle("rusheng", 7, true, std::string("determinism-") + boss,
                             [boss](app::Options& o, const std::filesystem::path&) { o.battle = boss; });
@@ -126,6 +130,10 @@ TEST(DeterminismTest, ASeededBotBattleLeavesTheWorldInTheStoredState) {
 
 TEST(DeterminismTest, ASeededBotBattleWithTheTigerVanguardLeavesTheWorldInTheStoredState) {
     CheckStoredHash("tiger", kTigerFrames, kTigerStoredHash);
+}
+
+TEST(DeterminismTest, ASeededBotBattleWithDaShengLeavesTheWorldInTheStoredState) {
+    CheckStoredHash("dasheng", kDaShengFrames, kDaShengStoredHash);
 }
 
 }  // namespace

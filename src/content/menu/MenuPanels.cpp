@@ -88,13 +88,14 @@ TitleMenu BuildTitleMenu(Object& canvas) {
     Object& panel = Fill(canvas, "TitleMenu");
     menu.panel = &panel;
     // Under the title card's name (the game's name, drawn by the persistent scene behind the menu).
-    Object& column = Panel(panel, "column", {0.5f, 0.5f}, {560, 440}, {0, 250});
+    Object& column = Panel(panel, "column", {0.5f, 0.5f}, {560, 490}, {0, 255});
     Write(Box(column, "subtitle", {0.5f, 0.0f}, {520, 50}, {0, 45}), "棍扫群魔 · 一局一首领", kSmallText,
           kCreamDim);
-    menu.start = &LabelButton(column, "start", "开始", {0.5f, 0.0f}, {0, 130});
-    // 训练, 教程 and 切磋 join this column once their scenes are built.
-    menu.settings = &LabelButton(column, "settings", "设置", {0.5f, 0.0f}, {0, 240});
-    menu.quit = &LabelButton(column, "quit", "退出", {0.5f, 0.0f}, {0, 350});
+    menu.start = &LabelButton(column, "start", "开始", {0.5f, 0.0f}, {0, 120});
+    menu.train = &LabelButton(column, "train", "训练", {0.5f, 0.0f}, {0, 220});
+    // 教程 and 切磋 join this column once their scenes are built.
+    menu.settings = &LabelButton(column, "settings", "设置", {0.5f, 0.0f}, {0, 320});
+    menu.quit = &LabelButton(column, "quit", "退出", {0.5f, 0.0f}, {0, 420});
     return menu;
 }
 

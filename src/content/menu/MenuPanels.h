@@ -29,6 +29,7 @@ class PanelCancel;
 struct TitleMenu {
     platform::Object* panel = nullptr;
     platform::Button* start = nullptr;     // 开始: the boss list
+    platform::Button* train = nullptr;     // 训练: the practice court
     platform::Button* settings = nullptr;  // 设置
     platform::Button* quit = nullptr;      // 退出
 };

@@ -8,6 +8,7 @@
 #include "content/Battles.h"
 #include "content/Content.h"
 #include "content/PanelCancel.h"
+#include "content/TrainingScene.h"
 #include "content/menu/BossPortrait.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuSounds.h"
@@ -69,6 +70,7 @@ void BuildMenu() {
     auto& teleport = manager.AddComponent<Teleport>();
     teleport.sceneLoadEvent = &channels::loadRequest.Get();
     teleport.menuScene = &MenuSceneDescriptor();
+    teleport.trainScene = &TrainingSceneDescriptor();
     PointAtBattleScenes(teleport);
     // The settings panel asks the mixer for the level in use when it opens; the UI sounds play on
     // the persistent manager's line, so this one does not listen to them.
@@ -164,6 +166,10 @@ void BuildMenu() {
     difficulty.back->onClick.AddListener(&menuManager, backToList);
     difficulty.cancel->onCancel.AddListener(&menuManager, backToList);
     title.quit->onClick.AddListener(&menu, &Menu::ExitGame);
+    title.train->onClick.AddListener(&teleport, [&teleport] {
+        sound::FadeOutMusic(0.5f);
+        teleport.GoToTrain();
+    });
 
     // Settings behind the black mask.
     auto& master = manager.AddComponent<MasterUIManager>();
@@ -183,7 +189,7 @@ void BuildMenu() {
     // screens and the settings panel, the hold sound on the difficulty buttons.
     platform::AudioSource& uiLine = AddMenuSoundLine(manager);
     for (platform::Button* b :
-         {title.start, title.settings, title.quit, bosses.back, difficulty.back, settings.close,
+         {title.start, title.train, title.settings, title.quit, bosses.back, difficulty.back, settings.close,
           settings.clearRecords, settings.resetAll, settings.confirmYes, settings.confirmNo})
         AddButtonSounds(*b, uiLine);
     for (const BossCard& card : bosses.cards)

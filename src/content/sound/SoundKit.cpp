@@ -1,6 +1,7 @@
 #include "content/sound/SoundKit.h"
 
 #include "audio/AudioManager.h"
+#include "audio/DaShengAudio.h"
 #include "audio/EnemyAudio.h"
 #include "audio/MasterAudioManager.h"
 #include "audio/PlayerAudio.h"
@@ -191,6 +192,18 @@ void WireTigerPioneerAudio(TigerPioneerAudio& audio) {
         SoundClip("tiger_voice_long_attack_zhongquan_after_solidStone");
     audio.dialogue_mid_hurt = SoundClip("tiger_dialogue_mid_hurt");
     audio.dialogue_mock_battle_lose = SoundClip("tiger_dialogue_mock_battle_lose");
+}
+
+void WireDaShengAudio(DaShengAudio& audio) {
+    WireEnemyAudio(audio, kDaShengSounds);
+    audio.staff_swing = SoundClip("dasheng_staff_swing");
+    audio.staff_swing_heavy = SoundClip("dasheng_staff_swing_heavy");
+    audio.staff_spin = SoundClip("dasheng_staff_spin");
+    audio.stone_kick = SoundClip("dasheng_stone_kick");
+    audio.evade = SoundClip("dasheng_evade");
+    audio.stone_step = SoundClip("dasheng_stone_step");
+    audio.stone_land = SoundClip("dasheng_stone_land");
+    audio.stone_grind = SoundClip("dasheng_stone_grind");
 }
 
 void WireUIAudio(UIAudio& audio) {

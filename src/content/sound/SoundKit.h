@@ -22,6 +22,7 @@ class MasterAudioManager;
 class PlayerAudio;
 class EnemyAudio;
 class TigerPioneerAudio;
+class DaShengAudio;
 class UIAudio;
 
 namespace content::sound {
@@ -65,6 +66,8 @@ void WirePlayerAudio(PlayerAudio& audio);
 void WireEnemyAudio(EnemyAudio& audio, const BossSoundSet& boss);
 // The Tiger Vanguard's: WireEnemyAudio for him and his 34 own cues.
 void WireTigerPioneerAudio(TigerPioneerAudio& audio);
+// DaSheng's: WireEnemyAudio for it and its staff, stone and grinding cues.
+void WireDaShengAudio(DaShengAudio& audio);
 void WireUIAudio(UIAudio& audio);
 
 }  // namespace content::sound

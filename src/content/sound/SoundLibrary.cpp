@@ -26,6 +26,7 @@ const std::vector<SoundRecipe>& AllSoundRecipes() {
         AddBossVoiceRecipes(out);
         AddBossEffectRecipes(out);
         AddTigerRecipes(out);
+        AddDaShengRecipes(out);
         AddUiRecipes(out);
         AddMusicRecipes(out);
         AddMenuMusicRecipes(out);

@@ -46,6 +46,7 @@ void AddPlayerVoiceRecipes(std::vector<SoundRecipe>& out);
 void AddBossVoiceRecipes(std::vector<SoundRecipe>& out);
 void AddBossEffectRecipes(std::vector<SoundRecipe>& out);
 void AddTigerRecipes(std::vector<SoundRecipe>& out);
+void AddDaShengRecipes(std::vector<SoundRecipe>& out);
 void AddUiRecipes(std::vector<SoundRecipe>& out);
 void AddMusicRecipes(std::vector<SoundRecipe>& out);
 void AddMenuMusicRecipes(std::vector<SoundRecipe>& out);
