@@ -9,6 +9,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossStateScripts.h"
+#include "enemy/EnemyFlagScripts.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scene.h"
@@ -117,6 +118,7 @@ void RegisterContent() {
     RegisterPlayerStateScripts();
     RegisterHurtAnimation();
     RegisterBossStateScripts();
+    RegisterEnemyFlagScripts();
     platform::SceneRegistry::Register(kStartupScene, BuildStartupScene);
     platform::SceneRegistry::Register(kPersistentScene, BuildPersistentScene);
     RegisterBattleScenes();

@@ -45,7 +45,9 @@ TEST_F(CharacterAnimationsTest, TheListNamesTheFightersOfEveryBattle) {
     EXPECT_EQ(std::vector<std::string_view>(tiger.begin(), tiger.end()),
               (std::vector<std::string_view>{"player", "tiger"}));
     EXPECT_TRUE(BattleAnimationFiles("dasheng").empty()) << "a battle that is not built needs nothing yet";
-    EXPECT_EQ(AnimationFilesTheGameNeeds(), (std::vector<std::string_view>{"player", "tiger", "guangzhi"}));
+    // The sparring adept of the main and guide scenes comes after the battles' fighters.
+    EXPECT_EQ(AnimationFilesTheGameNeeds(),
+              (std::vector<std::string_view>{"player", "tiger", "guangzhi", "taros"}));
 
     platform::ControllerLibrary::Shared().SetDirectory(AnimationDir());
     const auto error = LoadBattleAnimations("guangzhi");
