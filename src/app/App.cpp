@@ -138,7 +138,11 @@ bool App::StartPlatform() {
         referee.quitDelay = options_.headless && !options_.replay ? 8.0f : 0.0f;
         referee_ = &referee;
     }
-    content::SetStartsInMenu(!options_.battle);
+    // --scene goes straight to its scene (the launcher has refused the ones not built yet); the
+    // menu is where every other run starts.
+    if (options_.scene && *options_.scene != "menu")
+        sceneToOpen_ = content::SceneDescriptorNamed(*options_.scene);
+    content::SetStartsInMenu(!options_.battle && sceneToOpen_ == nullptr);
     world_.LoadScene(content::kStartupScene, platform::LoadSceneMode::Single);
     return true;
 }
@@ -268,6 +272,11 @@ void App::AfterFrame() {
     // The battle is requested once the persistent scene (and with it the loader) is up.
     if (options_.battle && !battleRequested_ && world_.FindScene(content::kPersistentScene) != nullptr)
         StartBattle();
+    if (sceneToOpen_ != nullptr && !sceneRequested_ &&
+        world_.FindScene(content::kPersistentScene) != nullptr) {
+        sceneRequested_ = true;
+        channels::loadRequest.Get().RaiseLoadRequestEvent(sceneToOpen_, false);
+    }
     if (!options_.screenshot || screenshotTaken_ || renderer_ == nullptr) return;
     if (options_.screenshotAt && platform::Time::unscaledTime + 1e-9 >= *options_.screenshotAt)
         TakeScreenshot();

@@ -49,20 +49,41 @@ const TigerBlow* FindTigerBlow(std::string_view state) {
     return nullptr;
 }
 
+// The sparring adept's staff blows and guard techniques: the slash (with super armour) and the two
+// four-ball blows are the heavy ones.
+struct AdeptBlow {
+    std::string_view state;
+    bool heavy;
+};
+constexpr AdeptBlow kAdeptBlows[] = {
+    {"slash", true},        {"stand", false},       {"jab", false},         {"normalSlash", false},
+    {"heavyAttack2", true}, {"heavyAttack3", true}, {"slashGuard1", false}, {"standGuard1", false},
+    {"slashGuard2", false}, {"standGuard2", false}, {"jabGuard2", false},
+};
+
+const AdeptBlow* FindAdeptBlow(std::string_view state) {
+    for (const AdeptBlow& blow : kAdeptBlows) {
+        if (blow.state == state) return &blow;
+    }
+    return nullptr;
+}
+
 // The boss moves a person learns to read: each begins with a held wind-up.
 bool IsTelegraphedBlow(std::string_view state) {
     for (std::string_view prefix :
          {"lightAtk", "heavyAtk", "dashAtk", "distanceAtk", "downAtk", "rotateAtk"}) {
         if (state.substr(0, prefix.size()) == prefix) return true;
     }
-    return FindTigerBlow(state) != nullptr;
+    return FindTigerBlow(state) != nullptr || FindAdeptBlow(state) != nullptr;
 }
 
-// A wind-up worth the immobilize: GuangZhi's heavy attack, the Tiger Vanguard's heavy blows.
+// A wind-up worth the immobilize: GuangZhi's heavy attack, the Tiger Vanguard's heavy blows, the
+// adept's armoured slash and four-ball blows.
 bool IsHeavyWindUp(std::string_view state) {
     if (state.substr(0, 5) == "heavy") return true;
     const TigerBlow* blow = FindTigerBlow(state);
-    return blow != nullptr && blow->heavy;
+    const AdeptBlow* adept = FindAdeptBlow(state);
+    return (blow != nullptr && blow->heavy) || (adept != nullptr && adept->heavy);
 }
 
 }  // namespace

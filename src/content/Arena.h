@@ -26,6 +26,9 @@ struct ArenaPalette {
 ArenaPalette BurntTempleAtDusk();
 // A rain-dark ravine with shallow water, teal and slate (content/RavineArena.cpp).
 ArenaPalette RainDarkRavine();
+// A temple courtyard in morning mist, pale jade and grey, where the fighter spars
+// (content/CourtyardArena.cpp).
+ArenaPalette TempleCourtyardInMorningMist();
 
 // The fighters' floor runs from -kArenaHalfWidth to +kArenaHalfWidth at y = 0.
 inline constexpr float kArenaHalfWidth = 160.0f;

@@ -69,27 +69,6 @@ Object& BuildCamera() {
     return camera;
 }
 
-void WireCamera(Object& camera, Object& player, BossController& boss) {
-    auto& rig = *camera.GetComponent<platform::CameraRig>();
-    auto& control = camera.AddComponent<CameraControl>();
-    control.virtualCamera = &rig;
-    control.confiner2D = &rig;
-    control.cameraOffset2D = &rig;
-    control.impulseSource = &rig.impulseSource;
-    control.strongImpulseSource = &rig.strongImpulseSource;
-    control.normalCamera_minOrthoSize = 55.0f;
-    control.normalCamera_minOffsetY = 32.0f;
-    control.closeCamera_minOrthoSize = 42.0f;
-    control.closeCamera_minOffsetY = 26.0f;
-    control.minOrthoSize = 55.0f;
-    control.minOffsetY = 32.0f;
-    control.playerColl = player.GetComponent<platform::BoxCollider>();
-    control.enemyColl = boss.GetComponent<platform::BoxCollider>();
-    control.cameraShakeEvent = &channels::cameraShake.Get();
-    control.cameraZoomEvent = &channels::cameraZoom.Get();
-    control.afterLoadedEvent = &channels::afterLoaded.Get();
-}
-
 // A clip kept where a component may point at it for the whole run.
 template <class Make>
 platform::AudioClip& StoredClip(std::string_view name, Make make) {
@@ -136,6 +115,27 @@ class BattleEnd {
 
 }  // namespace
 
+void WireBattleCamera(Object& camera, Object& player, Object& opponent) {
+    auto& rig = *camera.GetComponent<platform::CameraRig>();
+    auto& control = camera.AddComponent<CameraControl>();
+    control.virtualCamera = &rig;
+    control.confiner2D = &rig;
+    control.cameraOffset2D = &rig;
+    control.impulseSource = &rig.impulseSource;
+    control.strongImpulseSource = &rig.strongImpulseSource;
+    control.normalCamera_minOrthoSize = 55.0f;
+    control.normalCamera_minOffsetY = 32.0f;
+    control.closeCamera_minOrthoSize = 42.0f;
+    control.closeCamera_minOffsetY = 26.0f;
+    control.minOrthoSize = 55.0f;
+    control.minOffsetY = 32.0f;
+    control.playerColl = player.GetComponent<platform::BoxCollider>();
+    control.enemyColl = opponent.GetComponent<platform::BoxCollider>();
+    control.cameraShakeEvent = &channels::cameraShake.Get();
+    control.cameraZoomEvent = &channels::cameraZoom.Get();
+    control.afterLoadedEvent = &channels::afterLoaded.Get();
+}
+
 BattleStage BeginBattle(const ArenaPalette& palette) {
     if (auto* physics = platform::World::Current().GetSystem<platform::PhysicsWorld>())
         SetBattleLayers(*physics);
@@ -165,7 +165,7 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
     Spawner* queueInUse = keyboardLayout ? static_cast<Spawner*>(hud.keyboardQueue) : hud.touchQueue;
     WirePlayer(character, &boss.object(), hud.fashuSkill, queueInUse);
     hud.guide.slotKeys->text = GuideSlotKeys(keyboardLayout);
-    WireCamera(*stage.camera, *stage.player, boss);
+    WireBattleCamera(*stage.camera, *stage.player, boss.object());
     character.reading.AddListener(&boss, &BossController::IsPlayerAttack);
     for (Data* record : {&playerData, &bossData}) {
         record->OnHealthChange.AddListener([](Data& d) { channels::health.Get().OnHealthChange(d); });

@@ -31,6 +31,9 @@ struct BattleStage {
 };
 
 BattleStage BeginBattle(const ArenaPalette& palette);
+// The camera control of a fight: it frames the player and `opponent` (by their body boxes) and
+// shakes and zooms on the camera channels.
+void WireBattleCamera(platform::Object& camera, platform::Object& player, platform::Object& opponent);
 void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefinition& battle);
 void BuildBattle(const BattleDefinition& battle);
 

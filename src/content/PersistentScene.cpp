@@ -4,6 +4,7 @@
 #include "content/BattleScene.h"
 #include "content/Battles.h"
 #include "content/Content.h"
+#include "content/MainScene.h"
 #include "content/Scenes.h"
 #include "content/TitleSplash.h"
 #include "content/menu/MenuScene.h"
@@ -109,6 +110,12 @@ void EnsureTitleSplash() {
     splash.AddComponent<TitleSplash>(QITIAN_VERSION);
 }
 
+GameSceneEvent* SceneDescriptorNamed(std::string_view name) {
+    if (name == "menu") return &MenuSceneDescriptor();
+    if (name == "main") return &MainSceneDescriptor();
+    return nullptr;
+}
+
 GameSceneEvent& GuangZhiSceneDescriptor() {
     return BattleSceneDescriptor(*FindBattle(Boss::GuangZhi));
 }
@@ -123,6 +130,7 @@ void RegisterContent() {
     platform::SceneRegistry::Register(kPersistentScene, BuildPersistentScene);
     RegisterBattleScenes();
     RegisterMenuScene();
+    RegisterMainScene();
 }
 
 }  // namespace content
