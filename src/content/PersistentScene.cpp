@@ -4,6 +4,7 @@
 #include "content/BattleScene.h"
 #include "content/Battles.h"
 #include "content/Content.h"
+#include "content/GuideScene.h"
 #include "content/MainScene.h"
 #include "content/Scenes.h"
 #include "content/TitleSplash.h"
@@ -113,6 +114,7 @@ void EnsureTitleSplash() {
 GameSceneEvent* SceneDescriptorNamed(std::string_view name) {
     if (name == "menu") return &MenuSceneDescriptor();
     if (name == "main") return &MainSceneDescriptor();
+    if (name == "guide") return &GuideSceneDescriptor();
     return nullptr;
 }
 
@@ -131,6 +133,7 @@ void RegisterContent() {
     RegisterBattleScenes();
     RegisterMenuScene();
     RegisterMainScene();
+    RegisterGuideScene();
 }
 
 }  // namespace content
