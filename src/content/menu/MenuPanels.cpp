@@ -88,13 +88,18 @@ TitleMenu BuildTitleMenu(Object& canvas) {
     Object& panel = Fill(canvas, "TitleMenu");
     menu.panel = &panel;
     // Under the title card's name (the game's name, drawn by the persistent scene behind the menu).
-    Object& column = Panel(panel, "column", {0.5f, 0.5f}, {560, 440}, {0, 250});
-    Write(Box(column, "subtitle", {0.5f, 0.0f}, {520, 50}, {0, 45}), "棍扫群魔 · 一局一首领", kSmallText,
+    // Five buttons a little slimmer than a panel's, so that the column still fits under the title
+    // card's version line.
+    Object& column = Panel(panel, "column", {0.5f, 0.5f}, {560, 500}, {0, 270});
+    Write(Box(column, "subtitle", {0.5f, 0.0f}, {520, 50}, {0, 34}), "棍扫群魔 · 一局一首领", kSmallText,
           kCreamDim);
-    menu.start = &LabelButton(column, "start", "开始", {0.5f, 0.0f}, {0, 130});
-    // 训练, 教程 and 切磋 join this column once their scenes are built.
-    menu.settings = &LabelButton(column, "settings", "设置", {0.5f, 0.0f}, {0, 240});
-    menu.quit = &LabelButton(column, "quit", "退出", {0.5f, 0.0f}, {0, 350});
+    const Vec2 size{kButtonSize.x, 78.0f};
+    menu.start = &LabelButton(column, "start", "开始", {0.5f, 0.0f}, {0, 100}, size);
+    // 训练 joins this column once its scene is built.
+    menu.tutorial = &LabelButton(column, "tutorial", "教程", {0.5f, 0.0f}, {0, 188}, size);
+    menu.spar = &LabelButton(column, "spar", "切磋", {0.5f, 0.0f}, {0, 276}, size);
+    menu.settings = &LabelButton(column, "settings", "设置", {0.5f, 0.0f}, {0, 364}, size);
+    menu.quit = &LabelButton(column, "quit", "退出", {0.5f, 0.0f}, {0, 452}, size);
     return menu;
 }
 

@@ -29,6 +29,8 @@ class PanelCancel;
 struct TitleMenu {
     platform::Object* panel = nullptr;
     platform::Button* start = nullptr;     // 开始: the boss list
+    platform::Button* tutorial = nullptr;  // 教程: the guide scene
+    platform::Button* spar = nullptr;      // 切磋: the courtyard, bouts with the adept
     platform::Button* settings = nullptr;  // 设置
     platform::Button* quit = nullptr;      // 退出
 };
