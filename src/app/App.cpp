@@ -21,7 +21,6 @@
 #include "content/Content.h"
 #include "content/GameIcon.h"
 #include "content/Scenes.h"
-#include "content/TrainingScene.h"
 #include "content/Tuning.h"
 #include "content/sound/SoundLibrary.h"
 #include "platform/animation/AnimationSystem.h"
@@ -140,7 +139,11 @@ bool App::StartPlatform() {
         referee.quitDelay = options_.headless && !options_.replay ? 8.0f : 0.0f;
         referee_ = &referee;
     }
-    content::SetStartsInMenu(!options_.battle && !StartsInTraining());
+    // --scene goes straight to its scene (the launcher has refused the ones not built yet); the
+    // menu is where every other run starts.
+    if (options_.scene && *options_.scene != "menu")
+        sceneToOpen_ = content::SceneDescriptorNamed(*options_.scene);
+    content::SetStartsInMenu(!options_.battle && sceneToOpen_ == nullptr);
     world_.LoadScene(content::kStartupScene, platform::LoadSceneMode::Single);
     return true;
 }
@@ -211,10 +214,6 @@ bool App::AddSystems() {
     return true;
 }
 
-bool App::StartsInTraining() const {
-    return options_.scene && *options_.scene == content::kTrainingSceneOption;
-}
-
 void App::StartBattle() {
     // As the menu's long press does: the difficulty into the boss's table, boss and difficulty into
     // the combat record, then the scene through the load-request channel.
@@ -274,10 +273,10 @@ void App::AfterFrame() {
     // The battle is requested once the persistent scene (and with it the loader) is up.
     if (options_.battle && !battleRequested_ && world_.FindScene(content::kPersistentScene) != nullptr)
         StartBattle();
-    // --scene training: the practice court, requested as the menu's 训练 does.
-    if (StartsInTraining() && !battleRequested_ && world_.FindScene(content::kPersistentScene) != nullptr) {
-        battleRequested_ = true;
-        channels::loadRequest.Get().RaiseLoadRequestEvent(&content::TrainingSceneDescriptor(), true);
+    if (sceneToOpen_ != nullptr && !sceneRequested_ &&
+        world_.FindScene(content::kPersistentScene) != nullptr) {
+        sceneRequested_ = true;
+        channels::loadRequest.Get().RaiseLoadRequestEvent(sceneToOpen_, false);
     }
     if (!options_.screenshot || screenshotTaken_ || renderer_ == nullptr) return;
     if (options_.screenshotAt && platform::Time::unscaledTime + 1e-9 >= *options_.screenshotAt)

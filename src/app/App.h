@@ -16,6 +16,7 @@
 #include "platform/ui/PointerInput.h"
 
 class BattleReferee;
+class GameSceneEvent;
 
 namespace platform {
 class RenderSystem;
@@ -46,7 +47,6 @@ class App {
     bool AddSystems();
     void StartBattle();
     // Whether the run goes straight to the practice court (--scene training).
-    bool StartsInTraining() const;
     void AfterFrame();
     void PumpEvents();
     void OnFrameSize(platform::Vec2 pixels);
@@ -70,6 +70,9 @@ class App {
     ScriptedMouse scriptedMouse_;  // headless runs that replay nothing
     bool screenshotTaken_ = false;
     bool battleRequested_ = false;
+    // The scene of --scene, once known to be built; requested once the loader is up.
+    GameSceneEvent* sceneToOpen_ = nullptr;
+    bool sceneRequested_ = false;
     bool screenshotFailed_ = false;
 
     std::optional<platform::InputReplay> pendingReplay_;  // read at start, handed to the input system

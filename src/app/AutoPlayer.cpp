@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "bosses/DaShengCanQu.h"
+#include "enemy/Enemy.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -76,30 +78,67 @@ bool IsDaShengBlow(std::string_view state, bool* heavy) {
     return tr2 && state.substr(0, 12) != "tr2_provoke_" && state.substr(0, 15) != "tr2_backtoidle_";
 }
 
+// The sparring adept's staff blows and guard techniques: the slash (with super armour) and the two
+// four-ball blows are the heavy ones.
+struct AdeptBlow {
+    std::string_view state;
+    bool heavy;
+};
+constexpr AdeptBlow kAdeptBlows[] = {
+    {"slash", true},        {"stand", false},       {"jab", false},         {"normalSlash", false},
+    {"heavyAttack2", true}, {"heavyAttack3", true}, {"slashGuard1", false}, {"standGuard1", false},
+    {"slashGuard2", false}, {"standGuard2", false}, {"jabGuard2", false},
+};
+
+const AdeptBlow* FindAdeptBlow(std::string_view state) {
+    for (const AdeptBlow& blow : kAdeptBlows) {
+        if (blow.state == state) return &blow;
+    }
+    return nullptr;
+}
+
+using Repertoire = AutoPlayer::Repertoire;
+
 // The boss moves a person learns to read: each begins with a held wind-up.
-bool IsTelegraphedBlow(std::string_view state) {
+bool IsTelegraphedBlow(Repertoire repertoire, std::string_view state) {
+    bool heavy = false;
+    switch (repertoire) {
+        case Repertoire::DaSheng:
+            return IsDaShengBlow(state, &heavy);
+        case Repertoire::Adept:
+            return FindAdeptBlow(state) != nullptr;
+        case Repertoire::Boss:
+            break;
+    }
     for (std::string_view prefix :
          {"lightAtk", "heavyAtk", "dashAtk", "distanceAtk", "downAtk", "rotateAtk"}) {
         if (state.substr(0, prefix.size()) == prefix) return true;
     }
-    bool heavy = false;
-    return FindTigerBlow(state) != nullptr || IsDaShengBlow(state, &heavy);
+    return FindTigerBlow(state) != nullptr;
 }
 
 // A wind-up worth the immobilize: GuangZhi's heavy attack, the Tiger Vanguard's and DaSheng's
-// heavy blows.
-bool IsHeavyWindUp(std::string_view state) {
-    if (state.substr(0, 5) == "heavy") return true;
+// heavy blows, the adept's armoured slash and four-ball blows.
+bool IsHeavyWindUp(Repertoire repertoire, std::string_view state) {
     bool heavy = false;
-    if (IsDaShengBlow(state, &heavy)) return heavy;
+    switch (repertoire) {
+        case Repertoire::DaSheng:
+            return IsDaShengBlow(state, &heavy) && heavy;
+        case Repertoire::Adept: {
+            const AdeptBlow* adept = FindAdeptBlow(state);
+            return adept != nullptr && adept->heavy;
+        }
+        case Repertoire::Boss:
+            break;
+    }
+    if (state.substr(0, 5) == "heavy") return true;
     const TigerBlow* blow = FindTigerBlow(state);
     return blow != nullptr && blow->heavy;
 }
 
-// Where in the wind-up the bot starts to answer.
-float AnswerFrom(std::string_view state) {
-    bool heavy = false;
-    return IsDaShengBlow(state, &heavy) ? kDaShengAnswerFrom : 0.15f;
+// Where in the wind-up the bot starts to answer: DaSheng's wind-ups are long.
+float AnswerFrom(Repertoire repertoire) {
+    return repertoire == Repertoire::DaSheng ? kDaShengAnswerFrom : 0.15f;
 }
 
 }  // namespace
@@ -134,6 +173,9 @@ bool AutoPlayer::FindFighters() {
         if (platform::Object* b = world().FindWithTag("Enemy")) {
             boss_ = b;
             bossData_ = b->GetComponent<Data>();
+            repertoire_ = b->GetComponent<DaShengCanQu>() != nullptr ? Repertoire::DaSheng
+                          : b->GetComponent<Enemy>() != nullptr      ? Repertoire::Adept
+                                                                     : Repertoire::Boss;
         }
     }
     if (!queue_) {
@@ -218,8 +260,8 @@ void AutoPlayer::OnFrame() {
     if (!bossAnimator_) bossAnimator_ = boss_->GetComponent<platform::Animator>();
     if (platform::Animator* anim = bossAnimator_.Get()) {
         const platform::AnimatorStateInfo state = anim->GetCurrentState(0);
-        const bool windUp = IsTelegraphedBlow(state.name) && state.WrappedTime() > AnswerFrom(state.name) &&
-                            state.WrappedTime() < 0.45f;
+        const bool windUp = IsTelegraphedBlow(repertoire_, state.name) &&
+                            state.WrappedTime() > AnswerFrom(repertoire_) && state.WrappedTime() < 0.45f;
         if (windUp && distance < 75.0f && state.nameHash != answeredState_ && now - answeredAt_ > 0.5) {
             answeredState_ = state.nameHash;
             answeredAt_ = now;
@@ -235,7 +277,7 @@ void AutoPlayer::OnFrame() {
         }
         if (!windUp && state.nameHash != answeredState_) answeredState_ = 0;
         // The immobilize on a heavy wind-up now and then.
-        if (windUp && IsHeavyWindUp(state.name) && distance < 45.0f && now >= nextSpellAt_) {
+        if (windUp && IsHeavyWindUp(repertoire_, state.name) && distance < 45.0f && now >= nextSpellAt_) {
             Tap(kSpell1);
             nextSpellAt_ = now + 12.0;
             return;

@@ -26,6 +26,10 @@ class Spawner;
 
 class AutoPlayer : public platform::Component {
   public:
+    // Whose repertoire the opponent's states are: DaSheng and the sparring adept share the fighter's
+    // state names, but not what they mean for the bot.
+    enum class Repertoire { Boss, DaSheng, Adept };
+
     // How readily the bot answers a wind-up (0..1); the rest of the time it takes the blow.
     float defenceRate = 0.7f;
 
@@ -69,6 +73,7 @@ class AutoPlayer : public platform::Component {
     platform::Ref<Spawner> queue_;
 
     std::uint32_t answeredState_ = 0;
+    Repertoire repertoire_ = Repertoire::Boss;
     double answeredAt_ = -10.0;
     double nextAttackAt_ = 0.0;
     double nextDrinkAt_ = 0.0;

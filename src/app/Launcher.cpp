@@ -11,7 +11,7 @@
 #include "app/CommandLine.h"
 #include "content/Battles.h"
 #include "content/GameIcon.h"
-#include "content/TrainingScene.h"
+#include "content/Scenes.h"
 #include "platform/core/Log.h"
 
 namespace app {
@@ -22,10 +22,12 @@ int NotAvailableYet(const Options& o) {
     // A boss whose row has no battle built yet.
     const content::BattleDefinition* battle = o.battle ? content::FindBattle(*o.battle) : nullptr;
     const std::string battleOption = o.battle ? "--battle " + *o.battle : std::string();
-    const std::pair<bool, std::string_view> pending[] = {
+    // The texts are kept here: a view of a temporary would point at freed memory by the time it
+    // is printed.
+    const std::pair<bool, std::string> pending[] = {
         {battle != nullptr && !battle->Fightable(), battleOption},
-        // The menu is where every run without --battle starts.
-        {o.scene.has_value() && *o.scene != "menu" && *o.scene != content::kTrainingSceneOption,
+        // A scene that is not built yet.
+        {o.scene.has_value() && content::SceneDescriptorNamed(*o.scene) == nullptr,
          "--scene " + o.scene.value_or("")},
     };
     for (const auto& [asked, option] : pending) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "enemy/IBossVoice.h"
+#include "enemy/IEnemyDodgeCue.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -22,7 +23,7 @@
 class AudioEvent;
 class Data;
 
-class EnemyAudio : public IEnemyAudio, public IBossVoice {
+class EnemyAudio : public IEnemyAudio, public IBossVoice, public IEnemyDodgeCue {
   public:
     // Real seconds between the frozen-continue routine's ticks, and the counts it waits for.
     static constexpr float kFrozenTick = 0.1f;
@@ -54,7 +55,7 @@ class EnemyAudio : public IEnemyAudio, public IBossVoice {
     // Recent picks, oldest first, shared by every array.
     std::vector<int> _playedIndices;
 
-    void PlayDodgeAudio();
+    void PlayDodgeAudio() override;
     // A non-repeating impact of `behit`.
     void PlayHurtAudio() override;
     // A non-repeating voice of `behit_voice`.

@@ -30,6 +30,9 @@ ArenaPalette RainDarkRavine();
 ArenaPalette CloudBoundPeak();
 // A calm walled practice court at first light (content/PracticeCourtArena.cpp).
 ArenaPalette QuietPracticeCourt();
+// A temple courtyard in morning mist, pale jade and grey, where the fighter spars
+// (content/CourtyardArena.cpp).
+ArenaPalette TempleCourtyardInMorningMist();
 
 // The fighters' floor runs from -kArenaHalfWidth to +kArenaHalfWidth at y = 0.
 inline constexpr float kArenaHalfWidth = 160.0f;

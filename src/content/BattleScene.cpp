@@ -115,7 +115,7 @@ class BattleEnd {
 
 }  // namespace
 
-void WireCamera(Object& camera, Object& player, BossController& boss) {
+void WireBattleCamera(Object& camera, Object& player, Object& opponent) {
     auto& rig = *camera.GetComponent<platform::CameraRig>();
     auto& control = camera.AddComponent<CameraControl>();
     control.virtualCamera = &rig;
@@ -130,7 +130,7 @@ void WireCamera(Object& camera, Object& player, BossController& boss) {
     control.minOrthoSize = 55.0f;
     control.minOffsetY = 32.0f;
     control.playerColl = player.GetComponent<platform::BoxCollider>();
-    control.enemyColl = boss.GetComponent<platform::BoxCollider>();
+    control.enemyColl = opponent.GetComponent<platform::BoxCollider>();
     control.cameraShakeEvent = &channels::cameraShake.Get();
     control.cameraZoomEvent = &channels::cameraZoom.Get();
     control.afterLoadedEvent = &channels::afterLoaded.Get();
@@ -165,7 +165,7 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
     Spawner* queueInUse = keyboardLayout ? static_cast<Spawner*>(hud.keyboardQueue) : hud.touchQueue;
     WirePlayer(character, &boss.object(), hud.fashuSkill, queueInUse);
     hud.guide.slotKeys->text = GuideSlotKeys(keyboardLayout);
-    WireCamera(*stage.camera, *stage.player, boss);
+    WireBattleCamera(*stage.camera, *stage.player, boss.object());
     character.reading.AddListener(&boss, &BossController::IsPlayerAttack);
     for (Data* record : {&playerData, &bossData}) {
         record->OnHealthChange.AddListener([](Data& d) { channels::health.Get().OnHealthChange(d); });

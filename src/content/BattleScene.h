@@ -32,10 +32,10 @@ struct BattleStage {
 };
 
 BattleStage BeginBattle(const ArenaPalette& palette);
+// The camera control of a fight: it frames the player and `opponent` (by their body boxes) and
+// shakes and zooms on the camera channels.
+void WireBattleCamera(platform::Object& camera, platform::Object& player, platform::Object& opponent);
 void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefinition& battle);
-// The camera control on the stage's camera, following the player and the boss (FinishBattle does
-// it; a scene that wires its fighters itself calls it).
-void WireCamera(platform::Object& camera, platform::Object& player, BossController& boss);
 void BuildBattle(const BattleDefinition& battle);
 
 // Registers the scene of every battle of the table that can be fought.

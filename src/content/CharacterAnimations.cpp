@@ -19,6 +19,8 @@ std::vector<std::string_view> AnimationFilesTheGameNeeds() {
             if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
         }
     }
+    if (std::find(files.begin(), files.end(), kTarosAnimation) == files.end())
+        files.push_back(kTarosAnimation);
     return files;
 }
 

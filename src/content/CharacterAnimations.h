@@ -17,12 +17,14 @@ inline constexpr std::string_view kPlayerAnimation = "player";
 inline constexpr std::string_view kGuangZhiAnimation = "guangzhi";
 inline constexpr std::string_view kTigerPioneerAnimation = "tiger";
 inline constexpr std::string_view kDaShengAnimation = "dasheng";
+// The sparring adept of the main and guide scenes.
+inline constexpr std::string_view kTarosAnimation = "taros";
 
 // The files of the fighters of the battle against `boss` ("guangzhi"), the player's first; empty
 // for a battle that does not exist yet.
 std::span<const std::string_view> BattleAnimationFiles(std::string_view boss);
 
-// Every file the game needs: those of all the battles that exist.
+// Every file the game needs: those of all the battles that exist, and the sparring adept's.
 std::vector<std::string_view> AnimationFilesTheGameNeeds();
 
 // Loads the files of the battle against `boss` through the shared ControllerLibrary (whose folder

@@ -5,12 +5,15 @@
 #include "content/BattleScene.h"
 #include "content/Battles.h"
 #include "content/Content.h"
+#include "content/GuideScene.h"
+#include "content/MainScene.h"
 #include "content/Scenes.h"
 #include "content/TitleSplash.h"
 #include "content/TrainingScene.h"
 #include "content/menu/MenuScene.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossStateScripts.h"
+#include "enemy/EnemyFlagScripts.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Scene.h"
@@ -110,6 +113,14 @@ void EnsureTitleSplash() {
     splash.AddComponent<TitleSplash>(QITIAN_VERSION);
 }
 
+GameSceneEvent* SceneDescriptorNamed(std::string_view name) {
+    if (name == "menu") return &MenuSceneDescriptor();
+    if (name == "main") return &MainSceneDescriptor();
+    if (name == "guide") return &GuideSceneDescriptor();
+    if (name == kTrainingSceneOption) return &TrainingSceneDescriptor();
+    return nullptr;
+}
+
 GameSceneEvent& GuangZhiSceneDescriptor() {
     return BattleSceneDescriptor(*FindBattle(Boss::GuangZhi));
 }
@@ -120,11 +131,14 @@ void RegisterContent() {
     RegisterHurtAnimation();
     RegisterBossStateScripts();
     RegisterDaShengStateScripts();
+    RegisterEnemyFlagScripts();
     platform::SceneRegistry::Register(kStartupScene, BuildStartupScene);
     platform::SceneRegistry::Register(kPersistentScene, BuildPersistentScene);
     RegisterBattleScenes();
     RegisterMenuScene();
     RegisterTrainingScene();
+    RegisterMainScene();
+    RegisterGuideScene();
 }
 
 }  // namespace content

@@ -139,7 +139,7 @@ void BuildTrainingScene() {
     Spawner* queueInUse = keyboardLayout ? static_cast<Spawner*>(hud.keyboardQueue) : hud.touchQueue;
     WirePlayer(character, &boss.object(), hud.fashuSkill, queueInUse);
     hud.guide.slotKeys->text = GuideSlotKeys(keyboardLayout);
-    WireCamera(*stage.camera, *stage.player, boss);
+    WireBattleCamera(*stage.camera, *stage.player, boss.object());
     character.reading.AddListener(&boss, &BossController::IsPlayerAttack);
     for (Data* record : {&playerData, &bossData}) {
         record->OnHealthChange.AddListener([](Data& d) { channels::health.Get().OnHealthChange(d); });

@@ -207,8 +207,12 @@ std::filesystem::path CopyOfTheAssets(const char* name) {
     const fs::path root = fs::path(::testing::TempDir()) / name;
     fs::remove_all(root);
     fs::create_directories(root / "animation");
-    for (const char* file : {"player.json", "guangzhi.json", "tiger.json", "dasheng.json"})
-        fs::copy_file(fs::path(QITIAN_SOURCE_ASSETS) / "animation" / file, root / "animation" / file);
+    // Every animation file of the game, as it ships.
+    for (const fs::directory_entry& file :
+         fs::directory_iterator(fs::path(QITIAN_SOURCE_ASSETS) / "animation")) {
+        if (file.path().extension() == ".json")
+            fs::copy_file(file.path(), root / "animation" / file.path().filename());
+    }
     return root;
 }
 

@@ -48,8 +48,9 @@ TEST_F(CharacterAnimationsTest, TheListNamesTheFightersOfEveryBattle) {
     EXPECT_EQ(std::vector<std::string_view>(dasheng.begin(), dasheng.end()),
               (std::vector<std::string_view>{"player", "dasheng"}));
     EXPECT_TRUE(BattleAnimationFiles("monkey").empty()) << "a battle that does not exist needs nothing";
+    // The sparring adept of the main and guide scenes comes after the battles' fighters.
     EXPECT_EQ(AnimationFilesTheGameNeeds(),
-              (std::vector<std::string_view>{"player", "dasheng", "tiger", "guangzhi"}));
+              (std::vector<std::string_view>{"player", "dasheng", "tiger", "guangzhi", "taros"}));
 
     platform::ControllerLibrary::Shared().SetDirectory(AnimationDir());
     const auto error = LoadBattleAnimations("guangzhi");

@@ -88,14 +88,18 @@ TitleMenu BuildTitleMenu(Object& canvas) {
     Object& panel = Fill(canvas, "TitleMenu");
     menu.panel = &panel;
     // Under the title card's name (the game's name, drawn by the persistent scene behind the menu).
-    Object& column = Panel(panel, "column", {0.5f, 0.5f}, {560, 490}, {0, 255});
-    Write(Box(column, "subtitle", {0.5f, 0.0f}, {520, 50}, {0, 45}), "棍扫群魔 · 一局一首领", kSmallText,
+    // Six buttons a little slimmer than a panel's, so that the column still fits under the title
+    // card's version line.
+    Object& column = Panel(panel, "column", {0.5f, 0.5f}, {560, 560}, {0, 290});
+    Write(Box(column, "subtitle", {0.5f, 0.0f}, {520, 50}, {0, 30}), "棍扫群魔 · 一局一首领", kSmallText,
           kCreamDim);
-    menu.start = &LabelButton(column, "start", "开始", {0.5f, 0.0f}, {0, 120});
-    menu.train = &LabelButton(column, "train", "训练", {0.5f, 0.0f}, {0, 220});
-    // 教程 and 切磋 join this column once their scenes are built.
-    menu.settings = &LabelButton(column, "settings", "设置", {0.5f, 0.0f}, {0, 320});
-    menu.quit = &LabelButton(column, "quit", "退出", {0.5f, 0.0f}, {0, 420});
+    const Vec2 size{kButtonSize.x, 70.0f};
+    menu.start = &LabelButton(column, "start", "开始", {0.5f, 0.0f}, {0, 92}, size);
+    menu.tutorial = &LabelButton(column, "tutorial", "教程", {0.5f, 0.0f}, {0, 170}, size);
+    menu.spar = &LabelButton(column, "spar", "切磋", {0.5f, 0.0f}, {0, 248}, size);
+    menu.train = &LabelButton(column, "train", "训练", {0.5f, 0.0f}, {0, 326}, size);
+    menu.settings = &LabelButton(column, "settings", "设置", {0.5f, 0.0f}, {0, 404}, size);
+    menu.quit = &LabelButton(column, "quit", "退出", {0.5f, 0.0f}, {0, 482}, size);
     return menu;
 }
 

@@ -30,6 +30,8 @@ struct TitleMenu {
     platform::Object* panel = nullptr;
     platform::Button* start = nullptr;     // 开始: the boss list
     platform::Button* train = nullptr;     // 训练: the practice court
+    platform::Button* tutorial = nullptr;  // 教程: the guide scene
+    platform::Button* spar = nullptr;      // 切磋: the courtyard, bouts with the adept
     platform::Button* settings = nullptr;  // 设置
     platform::Button* quit = nullptr;      // 退出
 };

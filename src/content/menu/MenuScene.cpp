@@ -7,6 +7,8 @@
 #include "content/BattleScene.h"
 #include "content/Battles.h"
 #include "content/Content.h"
+#include "content/GuideScene.h"
+#include "content/MainScene.h"
 #include "content/PanelCancel.h"
 #include "content/TrainingScene.h"
 #include "content/menu/BossPortrait.h"
@@ -71,6 +73,8 @@ void BuildMenu() {
     teleport.sceneLoadEvent = &channels::loadRequest.Get();
     teleport.menuScene = &MenuSceneDescriptor();
     teleport.trainScene = &TrainingSceneDescriptor();
+    teleport.guideScene = &GuideSceneDescriptor();
+    teleport.mainScene = &MainSceneDescriptor();
     PointAtBattleScenes(teleport);
     // The settings panel asks the mixer for the level in use when it opens; the UI sounds play on
     // the persistent manager's line, so this one does not listen to them.
@@ -166,6 +170,9 @@ void BuildMenu() {
     difficulty.back->onClick.AddListener(&menuManager, backToList);
     difficulty.cancel->onCancel.AddListener(&menuManager, backToList);
     title.quit->onClick.AddListener(&menu, &Menu::ExitGame);
+    // 教程 fades into the lesson; 切磋 cuts straight to the courtyard.
+    title.tutorial->onClick.AddListener(&teleport, &Teleport::GoToGuide);
+    title.spar->onClick.AddListener(&teleport, &Teleport::GoToMainScene);
     title.train->onClick.AddListener(&teleport, [&teleport] {
         sound::FadeOutMusic(0.5f);
         teleport.GoToTrain();
@@ -189,8 +196,9 @@ void BuildMenu() {
     // screens and the settings panel, the hold sound on the difficulty buttons.
     platform::AudioSource& uiLine = AddMenuSoundLine(manager);
     for (platform::Button* b :
-         {title.start, title.train, title.settings, title.quit, bosses.back, difficulty.back, settings.close,
-          settings.clearRecords, settings.resetAll, settings.confirmYes, settings.confirmNo})
+         {title.start, title.tutorial, title.spar, title.train, title.settings, title.quit, bosses.back,
+          difficulty.back, settings.close, settings.clearRecords, settings.resetAll, settings.confirmYes,
+          settings.confirmNo})
         AddButtonSounds(*b, uiLine);
     for (const BossCard& card : bosses.cards)
         AddButtonSounds(*card.button, uiLine);

@@ -1,0 +1,142 @@
+#include "content/TarosPrefab.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "audio/EnemyAudio.h"
+#include "content/CharacterAnimations.h"
+#include "content/PhysicsLayers.h"
+#include "content/sound/SoundKit.h"
+#include "enemy/EnemyFlagScripts.h"
+#include "enemy/EnemyWiring.h"
+#include "enemy/Taros2.h"
+#include "platform/animation/Animator.h"
+#include "platform/animation/ControllerLibrary.h"
+#include "platform/animation/FigureRenderer.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/BoxCollider.h"
+#include "player/Attack.h"
+#include "player/Character.h"
+#include "player/CombatTags.h"
+#include "player/Data.h"
+#include "player/PhysicsCheck.h"
+#include "player/SolidStone.h"
+#include "player/Spell.h"
+#include "player/StrongAttack.h"
+#include "shell/Channels.h"
+
+namespace content {
+namespace {
+
+using platform::Object;
+using platform::Vec2;
+
+// The adept's cues: a temple monk's voice (GuangZhi's) and the staff on flesh. (The set's spell
+// clip is one no cue of the generic enemy plays.)
+constexpr const sound::BossSoundSet& kTarosSounds = sound::kGuangZhiSounds;
+
+// A trigger area under `parent`, switched off until a clip switches it on.
+Object& Area(Object& parent, std::string_view name, Vec2 offset, Vec2 size) {
+    Object& area = parent.CreateChild(std::string(name));
+    area.layer = kAreaLayer;
+    auto& box = area.AddComponent<platform::BoxCollider>();
+    box.isTrigger = true;
+    box.offset = offset;
+    box.size = size;
+    area.SetActive(false);
+    return area;
+}
+
+void HitArea(Object& root, std::string_view name, const TarosTuning& t, int damage) {
+    Area(root, name, t.hitOffset, t.hitSize).AddComponent<Attack>().Damage = damage;
+}
+
+}  // namespace
+
+Taros2& BuildTaros(const TarosOptions& options) {
+    RegisterEnemyFlagScripts();
+    const TarosTuning& t = options.tuning;
+    auto loaded = platform::ControllerLibrary::Shared().Load(kTarosAnimation);
+    if (!loaded)
+        platform::Log::Warning("陪练武僧动画控制器加载失败: {}",
+                               loaded.error ? loaded.error->ToString() : "");
+
+    Object& root = platform::World::Current().Instantiate(
+        [&](Object& o) {
+            o.tag = std::string(combat_tags::kEnemy);
+            o.layer = kFighterLayer;
+            o.transform.localPosition = options.position;
+            o.transform.localScale = {-1.0f, 1.0f};  // it enters facing the player
+
+            auto& body = o.AddComponent<platform::Body>();
+            body.SetFixedRotation(true);
+            auto& box = o.AddComponent<platform::BoxCollider>();
+            box.size = t.bodySize;
+            box.offset = {0.0f, t.bodySize.y * 0.5f};
+            box.friction = 0.0f;
+            AddFeet(o, t.bodySize);
+
+            auto& data = o.AddComponent<Data>();
+            data.newGameEvent = &channels::newGame.Get();
+            data.maxHealth = data.currentHealth = t.maxHealth;
+            data.guard = data.currentGuard = t.guard;
+            data.invulnerableDuration = t.invulnerableDuration;
+            data.lightInvulnerableDuration = t.lightInvulnerableDuration;
+            data.frozeDuration = t.frozeDuration;
+            data.globelParryTime = t.globelParryTime;
+
+            auto& check = o.AddComponent<PhysicsCheck>();
+            check.groundLayer = platform::LayerBit(kGroundLayer);
+            check.leftOffset = {-t.bodySize.x * 0.5f - 0.5f, t.bodySize.y * 0.5f};
+            check.rightOffset = {t.bodySize.x * 0.5f + 0.5f, t.bodySize.y * 0.5f};
+
+            auto& animator = o.AddComponent<platform::Animator>(loaded.controller);
+            o.AddComponent<platform::FigureRenderer>(loaded.controller ? loaded.controller->figure : nullptr)
+                .sortingOrder = 10;
+            auto& stone = o.AddComponent<SolidStone>();
+            animator.AddEventHandler("StartChange", stone,
+                                     std::function<void()>([&stone] { stone.StartChange(); }));
+
+            // The cues come before the enemy, which is handed them below.
+            auto& audio = o.AddComponent<EnemyAudio>();
+            sound::WireEnemyAudio(audio, kTarosSounds);
+
+            auto& adept = o.AddComponent<Taros2>();
+            adept.target = options.target;
+            adept.player = options.player;
+            adept.walkSpeed = t.walkSpeed;
+            adept.runSpeed = t.runSpeed;
+            adept.hurtForce = t.hurtForce;
+            adept.evadeForce = t.evadeForce;
+            adept.appelForce = t.appelForce;
+            adept.attackCollOffset = t.leaningOffset;
+            adept.trainingMode = options.trainingMode;
+            adept.enemyAudio = &audio;
+            adept.cameraShakeEvent = &channels::cameraShake.Get();
+
+            HitArea(o, "hit_slash", t, t.slashDamage);
+            HitArea(o, "hit_stand", t, t.standDamage);
+            HitArea(o, "hit_jab", t, t.jabDamage);
+            HitArea(o, "hit_light", t, t.sweepDamage);
+            Object& strongSwing = o.CreateChild("strongSwing");
+            strongSwing.AddComponent<StrongAttack>().cameraShakeEvent = &channels::cameraShake.Get();
+            strongSwing.SetActive(false);
+            // The rock-solid area answers blows as the enemy's own (the parent's tag tells it so).
+            Object& spell = o.CreateChild("spell");
+            spell.tag = o.tag;
+            spell.layer = kAreaLayer;
+            Object& rock = Area(spell, "solidStone", {0.0f, t.bodySize.y * 0.5f}, t.solidStoneSize);
+            rock.tag = std::string(combat_tags::kSolidStone);
+            rock.AddComponent<Spell>();
+        },
+        nullptr, "Taros");
+    auto& adept = *root.GetComponent<Taros2>();
+    WireEnemyToRecord(adept, *root.GetComponent<Data>());
+    return adept;
+}
+
+}  // namespace content

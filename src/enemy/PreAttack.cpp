@@ -1,0 +1,3 @@
+#include "enemy/PreAttack.h"
+
+void PreAttack::OnTriggerStay(platform::Collider& /*other*/) {}
