@@ -90,16 +90,16 @@ TitleMenu BuildTitleMenu(Object& canvas) {
     // Under the title card's name (the game's name, drawn by the persistent scene behind the menu).
     // Six buttons a little slimmer than a panel's, so that the column still fits under the title
     // card's version line.
-    Object& column = Panel(panel, "column", {0.5f, 0.5f}, {560, 560}, {0, 290});
-    Write(Box(column, "subtitle", {0.5f, 0.0f}, {520, 50}, {0, 30}), "棍扫群魔 · 一局一首领", kSmallText,
+    Object& column = Panel(panel, "column", {0.5f, 0.5f}, {560, 540}, {0, 225});
+    Write(Box(column, "subtitle", {0.5f, 0.0f}, {520, 50}, {0, 22}), "棍扫群魔 · 一局一首领", kSmallText,
           kCreamDim);
-    const Vec2 size{kButtonSize.x, 70.0f};
-    menu.start = &LabelButton(column, "start", "开始", {0.5f, 0.0f}, {0, 92}, size);
-    menu.tutorial = &LabelButton(column, "tutorial", "教程", {0.5f, 0.0f}, {0, 170}, size);
-    menu.spar = &LabelButton(column, "spar", "切磋", {0.5f, 0.0f}, {0, 248}, size);
-    menu.train = &LabelButton(column, "train", "训练", {0.5f, 0.0f}, {0, 326}, size);
-    menu.settings = &LabelButton(column, "settings", "设置", {0.5f, 0.0f}, {0, 404}, size);
-    menu.quit = &LabelButton(column, "quit", "退出", {0.5f, 0.0f}, {0, 482}, size);
+    const Vec2 size{kButtonSize.x, 64.0f};
+    menu.start = &LabelButton(column, "start", "开始", {0.5f, 0.0f}, {0, 100}, size);
+    menu.tutorial = &LabelButton(column, "tutorial", "教程", {0.5f, 0.0f}, {0, 172}, size);
+    menu.spar = &LabelButton(column, "spar", "切磋", {0.5f, 0.0f}, {0, 244}, size);
+    menu.train = &LabelButton(column, "train", "训练", {0.5f, 0.0f}, {0, 316}, size);
+    menu.settings = &LabelButton(column, "settings", "设置", {0.5f, 0.0f}, {0, 388}, size);
+    menu.quit = &LabelButton(column, "quit", "退出", {0.5f, 0.0f}, {0, 460}, size);
     return menu;
 }
 
