@@ -307,6 +307,16 @@ BENCHMARK(BM_SteadyBattleHeadlessDaSheng)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The Tiger Vanguard's battle: the ravine's rain and his ink bursts on top of a boss's frame.
+void BM_SteadyBattleHeadlessTiger(benchmark::State& state) {
+    MeasureSteadyFrames(state, Drawing::None, "tiger");
+}
+BENCHMARK(BM_SteadyBattleHeadlessTiger)
+    ->Iterations(kMeasuredFrames)
+    ->Repetitions(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_SteadyBattleOffscreen(benchmark::State& state) {
     MeasureSteadyFrames(state, Drawing::Offscreen);
 }
