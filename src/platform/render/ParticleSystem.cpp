@@ -6,7 +6,9 @@
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/render/BuiltinTextures.h"
+#include "platform/render/RenderSystem.h"
 
 namespace platform {
 
@@ -20,6 +22,10 @@ void ParticleSystem::OnEnable() {
 }
 
 void ParticleSystem::OnFrame() {
+    // Particles are only ever seen. A system on its own seed in a world that draws nothing (a
+    // headless run) stands still: nothing would see it move, and it cannot move the game's numbers.
+    // One on the game's seed keeps its frames, as its first emission draws from the game's stream.
+    if (settings.seed != 0 && world().GetSystem<RenderSystem>() == nullptr) return;
     Simulate(settings.useUnscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
 }
 

@@ -144,6 +144,7 @@ TEST_F(ParticleSystemTest, FrameTickAdvancesOnScaledTimeUnlessToldOtherwise) {
     auto& real = System();
     real.settings.useUnscaledTime = true;
     for (auto* p : {&scaled, &real}) {
+        p->settings.seed = 0;  // on the game's seed, so that its frames run in a world that draws nothing
         p->settings.lifetimeMin = p->settings.lifetimeMax = 0.5f;
         p->Emit(1);
     }
@@ -152,6 +153,24 @@ TEST_F(ParticleSystemTest, FrameTickAdvancesOnScaledTimeUnlessToldOtherwise) {
     StepSeconds(0.6);
     EXPECT_EQ(scaled.particles().size(), 1u);
     EXPECT_TRUE(real.particles().empty());
+}
+
+// Nothing draws a headless world: a system on its own seed does not spend its frames there, while
+// one on the game's seed keeps them (its first emission takes a number from the game's stream).
+TEST_F(ParticleSystemTest, OnItsOwnSeedInAWorldThatDrawsNothingItStandsStill) {
+    auto& own = System();
+    auto& game = System();
+    game.settings.seed = 0;
+    for (auto* p : {&own, &game}) {
+        p->settings.rateOverTime = 60.0f;
+        p->settings.lifetimeMin = p->settings.lifetimeMax = 5.0f;
+        p->Play();
+    }
+    StepSeconds(0.5);
+    EXPECT_TRUE(own.particles().empty());
+    EXPECT_GE(game.particles().size(), 25u);
+    own.Simulate(0.5f);  // asked directly, it still moves
+    EXPECT_GE(own.particles().size(), 25u);
 }
 
 class ParticleRenderTest : public RenderTest {};
