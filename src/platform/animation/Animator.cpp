@@ -112,6 +112,7 @@ void Animator::Bind() {
 }
 
 void Animator::ResolveTargets() {
+    appliedHolds_ = false;  // new targets: their flags are looked at again
     targets_.clear();
     if (!controller_) return;
     for (const std::string& path : controller_->targets) {
@@ -624,15 +625,25 @@ void Animator::ApplyTracks() {
             }
         }
     }
-    const LifeToken life = Life();
-    for (std::size_t i = 0; i < targets_.size(); ++i) {
-        if (!c.activated[i]) continue;
-        Object* o = targets_[i].object.Get();
-        const bool on = wanted_[i] != 0;
-        if (o != nullptr && o->activeSelf() != on) {
-            o->SetActive(on);
-            if (!life->alive) return;
+    const bool unchanged =
+        appliedHolds_ && appliedAtChanges_ == Object::ActiveChanges() && applied_ == wanted_;
+    if (!unchanged) {
+        const LifeToken life = Life();
+        const std::uint64_t before = Object::ActiveChanges();
+        for (std::size_t i = 0; i < targets_.size(); ++i) {
+            if (!c.activated[i]) continue;
+            Object* o = targets_[i].object.Get();
+            const bool on = wanted_[i] != 0;
+            if (o != nullptr && o->activeSelf() != on) {
+                o->SetActive(on);
+                if (!life->alive) return;
+            }
         }
+        // Only a pass that changed nothing (its own flags or, through callbacks, others') is known to
+        // leave every target as wanted; after any change the next frame looks again.
+        appliedHolds_ = Object::ActiveChanges() == before;
+        appliedAtChanges_ = before;
+        applied_ = wanted_;
     }
     for (int l = 0; l < layerCount(); ++l) {
         const LayerRuntime& lr = layers_[static_cast<std::size_t>(l)];

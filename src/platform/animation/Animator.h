@@ -228,6 +228,11 @@ class Animator : public Component {
 
     std::vector<Target> targets_;
     std::vector<std::uint8_t> wanted_;
+    // The flags last put on the targets, when putting them changed nothing else: while no object's
+    // flag has changed since and the clips want the same, the targets are left as they are.
+    std::vector<std::uint8_t> applied_;
+    std::uint64_t appliedAtChanges_ = 0;
+    bool appliedHolds_ = false;
 
     std::vector<std::unique_ptr<Registration>> registrations_;
     std::vector<std::vector<Registration*>> handlers_;  // per controller event name

@@ -81,6 +81,7 @@ void Object::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool wasActive = activeInHierarchy();
     activeSelf_ = active;
+    ++activeChanges_;
     const bool nowActive = activeInHierarchy();
     if (wasActive != nowActive) world_.PropagateActivation(*this, nowActive);
 }

@@ -3,6 +3,7 @@
 // Objects are created by the World (World::CreateObject, Object::CreateChild, World::Instantiate)
 // and destroyed at the end of the frame in which Destroy() is called.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -55,6 +56,9 @@ class Object {
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
     void SetActive(bool active);
+    // Counts every change of any object's own active flag: whoever keeps objects' flags in a state
+    // can tell that nothing changed them since it last looked.
+    static std::uint64_t ActiveChanges() { return activeChanges_; }
 
     // Components
     template <class T, class... Args>
@@ -86,6 +90,7 @@ class Object {
     ComponentList components_;
     LifeToken life_ = MakeLifeToken();
     bool activeSelf_ = true;
+    static inline std::uint64_t activeChanges_ = 0;
 };
 
 template <class T, class... Args>

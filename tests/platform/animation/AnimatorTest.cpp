@@ -403,6 +403,29 @@ TEST_F(AnimatorTest, ActivationWindowSwitchesTheChildAtEveryFrame) {
     }
 }
 
+// Between frames in which the clip wants the same, the animator leaves its targets alone, unless
+// something else changed a flag meanwhile: a hit area switched off by another hand while its window
+// is open is on again the next frame, and one switched on outside it is off again.
+TEST_F(AnimatorTest, AChildSwitchedByAnotherHandIsPutBackTheNextFrame) {
+    animator->SetTrigger("attack");
+    animator->Advance(0.0f);
+    Play(0.12f);
+    ASSERT_TRUE(hit->activeSelf());
+    animator->Advance(0.005f);
+    hit->SetActive(false);
+    animator->Advance(0.005f);
+    EXPECT_TRUE(hit->activeSelf()) << "the window is open: on again";
+    animator->Advance(0.005f);
+    EXPECT_TRUE(hit->activeSelf());
+
+    Play(0.1f);  // past the window
+    ASSERT_FALSE(hit->activeSelf());
+    animator->Advance(0.005f);
+    hit->SetActive(true);
+    animator->Advance(0.005f);
+    EXPECT_FALSE(hit->activeSelf()) << "the window is shut: off again";
+}
+
 TEST_F(AnimatorTest, AWindowInsideOneLongFrameStaysOnUntilTheNextFrame) {
     animator->SetTrigger("attack");
     animator->Advance(0.0f);
