@@ -9,27 +9,22 @@
 #include "bosses/DaSheng_SetData.h"
 #include "bosses/DaSheng_ToughLevel.h"
 #include "content/CharacterAnimations.h"
+#include "content/EnemyBody.h"
 #include "content/PhysicsLayers.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossWiring.h"
 #include "enemy/EnemyAnimation.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/ControllerLibrary.h"
-#include "platform/animation/FigureRenderer.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/physics/Body.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/Light2D.h"
 #include "player/Attack.h"
-#include "player/CombatTags.h"
 #include "player/Data.h"
 #include "player/ForceManager.h"
-#include "player/PhysicsCheck.h"
 #include "player/SolidStone.h"
-#include "player/StrongAttack.h"
 #include "shell/Channels.h"
 
 namespace content {
@@ -101,21 +96,6 @@ constexpr std::array<AreaSpec, 48> kAreas = {{
     {"tr2_stand_2", &D::tr2_stand_2, &T::staffSmash, false, 30},
 }};
 
-// A hit area, off until a clip switches it on.
-Attack& HitArea(Object& root, std::string_view name, const HitBox& hitBox, bool strong, int damage) {
-    Object& area = root.CreateChild(std::string(name));
-    area.layer = kAreaLayer;
-    area.transform.localPosition = hitBox.center;
-    auto& box = area.AddComponent<platform::BoxCollider>();
-    box.size = hitBox.size;
-    box.isTrigger = true;
-    auto& attack = area.AddComponent<Attack>();
-    attack.Damage = damage;
-    if (strong) area.AddComponent<StrongAttack>().cameraShakeEvent = &channels::cameraShake.Get();
-    area.SetActive(false);
-    return attack;
-}
-
 // The cues its animations call, by the name the animation file gives the event.
 struct CueEvent {
     std::string_view name;
@@ -137,38 +117,13 @@ constexpr std::array<CueEvent, 8> kCueEvents = {{
 
 DaShengCanQu& BuildDaSheng(const DaShengOptions& options) {
     const DaShengTuning& t = options.tuning;
-    auto loaded = platform::ControllerLibrary::Shared().Load(kDaShengAnimation);
-    if (!loaded)
-        platform::Log::Warning("大圣动画控制器加载失败: {}", loaded.error ? loaded.error->ToString() : "");
+    const platform::ControllerLoadResult loaded = LoadEnemyAnimation(kDaShengAnimation, "大圣");
 
     Object& root = platform::World::Current().Instantiate(
         [&](Object& o) {
-            o.tag = std::string(combat_tags::kEnemy);
-            o.layer = kFighterLayer;
-            o.transform.localPosition = options.position;
-            o.transform.localScale = {-t.bossScale, t.bossScale};  // it enters facing the player
-
-            auto& body = o.AddComponent<platform::Body>();
-            body.SetFixedRotation(true);
-            auto& box = o.AddComponent<platform::BoxCollider>();
-            box.size = t.bodySize;
-            box.offset = {0.0f, t.bodySize.y * 0.5f};
-            box.friction = 0.0f;
-            AddFeet(o, t.bodySize);
-
-            auto& data = o.AddComponent<Data>();
-            data.newGameEvent = &channels::newGame.Get();
-            data.invulnerableDuration = t.invulnerableDuration;
-            data.lightInvulnerableDuration = t.lightInvulnerableDuration;
-            data.frozeDuration = t.frozeDuration;
-            data.globelParryTime = t.globelParryTime;
-
-            auto& check = o.AddComponent<PhysicsCheck>();
-            check.groundLayer = platform::LayerBit(kGroundLayer);
-
-            auto& animator = o.AddComponent<platform::Animator>(loaded.controller);
-            o.AddComponent<platform::FigureRenderer>(loaded.controller ? loaded.controller->figure : nullptr)
-                .sortingOrder = 10;
+            const EnemyBody fighter = BuildEnemyBody(o, EnemyBodyOf(t, options.position), loaded);
+            Data& data = fighter.data;
+            platform::Animator& animator = fighter.animator;
             auto& forces = o.AddComponent<ForceManager>();
             forces.targetPos = options.target;
             auto& stone = o.AddComponent<SolidStone>();
@@ -198,7 +153,7 @@ DaShengCanQu& BuildDaSheng(const DaShengOptions& options) {
             applier.daSheng_ToughLevel = &table;
             applier.data = &data;
             for (const AreaSpec& a : kAreas)
-                applier.*a.field = &HitArea(o, a.name, t.*a.box, a.strong, a.damage);
+                applier.*a.field = &EnemyHitArea(o, a.name, t.*a.box, a.strong, a.damage);
 
             // The glint: a pale gold flash on the staff as a wind-up peaks, so blows can be read.
             Object& glint = o.CreateChild("glint");

@@ -4,6 +4,7 @@
 // boss itself, its animation driver and its difficulty applier; the six hit areas its clips switch
 // on (the two heavy ones strong) and the glint that flashes on the glaive before each blow.
 
+#include "content/EnemyBody.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -12,12 +13,6 @@ class Object;
 class GuangZhi;
 
 namespace content {
-
-// A hit area: a trigger box in front of the boss (x forward, y up from the feet).
-struct HitBox {
-    platform::Vec2 center;
-    platform::Vec2 size;
-};
 
 struct GuangZhiTuning {
     float walkSpeed = 16.0f;

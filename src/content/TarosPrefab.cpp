@@ -6,14 +6,13 @@
 
 #include "audio/EnemyAudio.h"
 #include "content/CharacterAnimations.h"
+#include "content/EnemyBody.h"
 #include "content/PhysicsLayers.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/EnemyFlagScripts.h"
 #include "enemy/EnemyWiring.h"
 #include "enemy/Taros2.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/ControllerLibrary.h"
-#include "platform/animation/FigureRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -60,43 +59,17 @@ void HitArea(Object& root, std::string_view name, const TarosTuning& t, int dama
 Taros2& BuildTaros(const TarosOptions& options) {
     RegisterEnemyFlagScripts();
     const TarosTuning& t = options.tuning;
-    auto loaded = platform::ControllerLibrary::Shared().Load(kTarosAnimation);
-    if (!loaded)
-        platform::Log::Warning("陪练武僧动画控制器加载失败: {}",
-                               loaded.error ? loaded.error->ToString() : "");
+    const platform::ControllerLoadResult loaded = LoadEnemyAnimation(kTarosAnimation, "陪练武僧");
 
     Object& root = platform::World::Current().Instantiate(
         [&](Object& o) {
-            o.tag = std::string(combat_tags::kEnemy);
-            o.layer = kFighterLayer;
-            o.transform.localPosition = options.position;
-            o.transform.localScale = {-1.0f, 1.0f};  // it enters facing the player
-
-            auto& body = o.AddComponent<platform::Body>();
-            body.SetFixedRotation(true);
-            auto& box = o.AddComponent<platform::BoxCollider>();
-            box.size = t.bodySize;
-            box.offset = {0.0f, t.bodySize.y * 0.5f};
-            box.friction = 0.0f;
-            AddFeet(o, t.bodySize);
-
-            auto& data = o.AddComponent<Data>();
-            data.newGameEvent = &channels::newGame.Get();
+            const EnemyBody fighter = BuildEnemyBody(o, EnemyBodyOf(t, options.position, 1.0f), loaded);
+            Data& data = fighter.data;
             data.maxHealth = data.currentHealth = t.maxHealth;
             data.guard = data.currentGuard = t.guard;
-            data.invulnerableDuration = t.invulnerableDuration;
-            data.lightInvulnerableDuration = t.lightInvulnerableDuration;
-            data.frozeDuration = t.frozeDuration;
-            data.globelParryTime = t.globelParryTime;
-
-            auto& check = o.AddComponent<PhysicsCheck>();
-            check.groundLayer = platform::LayerBit(kGroundLayer);
-            check.leftOffset = {-t.bodySize.x * 0.5f - 0.5f, t.bodySize.y * 0.5f};
-            check.rightOffset = {t.bodySize.x * 0.5f + 0.5f, t.bodySize.y * 0.5f};
-
-            auto& animator = o.AddComponent<platform::Animator>(loaded.controller);
-            o.AddComponent<platform::FigureRenderer>(loaded.controller ? loaded.controller->figure : nullptr)
-                .sortingOrder = 10;
+            platform::Animator& animator = fighter.animator;
+            fighter.check.leftOffset = {-t.bodySize.x * 0.5f - 0.5f, t.bodySize.y * 0.5f};
+            fighter.check.rightOffset = {t.bodySize.x * 0.5f + 0.5f, t.bodySize.y * 0.5f};
             auto& stone = o.AddComponent<SolidStone>();
             animator.AddEventHandler("StartChange", stone,
                                      std::function<void()>([&stone] { stone.StartChange(); }));

@@ -9,27 +9,22 @@
 #include "bosses/HXF_ToughLevel.h"
 #include "bosses/TigerPioneer.h"
 #include "content/CharacterAnimations.h"
+#include "content/EnemyBody.h"
 #include "content/PhysicsLayers.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossWiring.h"
 #include "enemy/EnemyAnimation.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/ControllerLibrary.h"
-#include "platform/animation/FigureRenderer.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/physics/Body.h"
-#include "platform/physics/BoxCollider.h"
 #include "platform/render/Light2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/Attack.h"
-#include "player/CombatTags.h"
 #include "player/Data.h"
-#include "player/PhysicsCheck.h"
 #include "player/SolidStone.h"
-#include "player/StrongAttack.h"
 #include "player/TigerPioneerForceManager.h"
 #include "shell/Channels.h"
 
@@ -37,20 +32,6 @@ namespace content {
 namespace {
 
 using platform::Object;
-
-// A hit area, off until a clip switches it on.
-Attack& HitArea(Object& root, const char* name, const HitBox& hitBox, bool strong) {
-    Object& area = root.CreateChild(name);
-    area.layer = kAreaLayer;
-    area.transform.localPosition = hitBox.center;
-    auto& box = area.AddComponent<platform::BoxCollider>();
-    box.size = hitBox.size;
-    box.isTrigger = true;
-    auto& attack = area.AddComponent<Attack>();
-    if (strong) area.AddComponent<StrongAttack>().cameraShakeEvent = &channels::cameraShake.Get();
-    area.SetActive(false);
-    return attack;
-}
 
 // The cues his animations call, by the name the animation file gives the event.
 struct CueEvent {
@@ -123,41 +104,16 @@ platform::ParticleSystem& InkBurst(const char* name, std::uint64_t seed) {
 
 TigerPioneer& BuildTigerPioneer(const TigerPioneerOptions& options) {
     const TigerPioneerTuning& t = options.tuning;
-    auto loaded = platform::ControllerLibrary::Shared().Load(kTigerPioneerAnimation);
-    if (!loaded)
-        platform::Log::Warning("虎先锋动画控制器加载失败: {}", loaded.error ? loaded.error->ToString() : "");
+    const platform::ControllerLoadResult loaded = LoadEnemyAnimation(kTigerPioneerAnimation, "虎先锋");
 
     platform::ParticleSystem& vanish = InkBurst("TigerInkVanish", 0x7167'e71e'0001ull);
     platform::ParticleSystem& appear = InkBurst("TigerInkAppear", 0x7167'e71e'0002ull);
 
     Object& root = platform::World::Current().Instantiate(
         [&](Object& o) {
-            o.tag = std::string(combat_tags::kEnemy);
-            o.layer = kFighterLayer;
-            o.transform.localPosition = options.position;
-            o.transform.localScale = {-t.bossScale, t.bossScale};  // he enters facing the player
-
-            auto& body = o.AddComponent<platform::Body>();
-            body.SetFixedRotation(true);
-            auto& box = o.AddComponent<platform::BoxCollider>();
-            box.size = t.bodySize;
-            box.offset = {0.0f, t.bodySize.y * 0.5f};
-            box.friction = 0.0f;
-            AddFeet(o, t.bodySize);
-
-            auto& data = o.AddComponent<Data>();
-            data.newGameEvent = &channels::newGame.Get();
-            data.invulnerableDuration = t.invulnerableDuration;
-            data.lightInvulnerableDuration = t.lightInvulnerableDuration;
-            data.frozeDuration = t.frozeDuration;
-            data.globelParryTime = t.globelParryTime;
-
-            auto& check = o.AddComponent<PhysicsCheck>();
-            check.groundLayer = platform::LayerBit(kGroundLayer);
-
-            auto& animator = o.AddComponent<platform::Animator>(loaded.controller);
-            o.AddComponent<platform::FigureRenderer>(loaded.controller ? loaded.controller->figure : nullptr)
-                .sortingOrder = 10;
+            const EnemyBody fighter = BuildEnemyBody(o, EnemyBodyOf(t, options.position), loaded);
+            Data& data = fighter.data;
+            platform::Animator& animator = fighter.animator;
             auto& forces = o.AddComponent<TigerPioneerForceManager>();
             forces.targetPos = options.target;
             auto& stone = o.AddComponent<SolidStone>();
@@ -187,18 +143,18 @@ TigerPioneer& BuildTigerPioneer(const TigerPioneerOptions& options) {
             auto& applier = o.AddComponent<HXF_SetData>();
             applier.hXF_ToughLevel = &table;
             applier.data = &data;
-            applier.fallAttack1 = &HitArea(o, "fallAttack1", t.fallAttack1, true);
-            applier.fallAttack2 = &HitArea(o, "fallAttack2", t.fallAttack2, true);
-            applier.gouQuan = &HitArea(o, "gouQuan", t.gouQuan, false);
-            applier.kick = &HitArea(o, "kick", t.kick, false);
-            applier.baDaoZhan = &HitArea(o, "baDaoZhan", t.baDaoZhan, true);
-            applier.duanYeZhan = &HitArea(o, "duanYeZhan", t.duanYeZhan, true);
-            applier.zhongCai = &HitArea(o, "zhongCai", t.zhongCai, true);
-            applier.zhiQuan = &HitArea(o, "zhiQuan", t.zhiQuan, true);
-            applier.huXiao1 = &HitArea(o, "huXiao1", t.huXiao1, false);
-            applier.huXiao2 = &HitArea(o, "huXiao2", t.huXiao2, false);
-            applier.xiaPiZhan = &HitArea(o, "xiaPiZhan", t.xiaPiZhan, false);
-            applier.shangLiaoZhan = &HitArea(o, "shangLiaoZhan", t.shangLiaoZhan, false);
+            applier.fallAttack1 = &EnemyHitArea(o, "fallAttack1", t.fallAttack1, true);
+            applier.fallAttack2 = &EnemyHitArea(o, "fallAttack2", t.fallAttack2, true);
+            applier.gouQuan = &EnemyHitArea(o, "gouQuan", t.gouQuan, false);
+            applier.kick = &EnemyHitArea(o, "kick", t.kick, false);
+            applier.baDaoZhan = &EnemyHitArea(o, "baDaoZhan", t.baDaoZhan, true);
+            applier.duanYeZhan = &EnemyHitArea(o, "duanYeZhan", t.duanYeZhan, true);
+            applier.zhongCai = &EnemyHitArea(o, "zhongCai", t.zhongCai, true);
+            applier.zhiQuan = &EnemyHitArea(o, "zhiQuan", t.zhiQuan, true);
+            applier.huXiao1 = &EnemyHitArea(o, "huXiao1", t.huXiao1, false);
+            applier.huXiao2 = &EnemyHitArea(o, "huXiao2", t.huXiao2, false);
+            applier.xiaPiZhan = &EnemyHitArea(o, "xiaPiZhan", t.xiaPiZhan, false);
+            applier.shangLiaoZhan = &EnemyHitArea(o, "shangLiaoZhan", t.shangLiaoZhan, false);
 
             // The glint: a short amber flash on fist or blade as a wind-up peaks, so blows can be
             // read; each clip places it on the weapon it is about to use.
