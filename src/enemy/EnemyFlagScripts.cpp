@@ -27,25 +27,35 @@ void RegisterEnemyFlagScripts() {
     Register<NPCSpellFinish>();
 }
 
-// ---- Attacks and guard techniques -----------------------------------------------------------------
+// ---- The shared pass ------------------------------------------------------------------------------
 
-void NPCActionFinish::OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&, int) {
+void EnemyActionEnd::OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&, int) {
     enemy_ = animator.GetComponent<Enemy>();
     ended_ = false;
+    if (Enemy* e = enemy_.Get()) Begin(*e);
 }
 
-void NPCActionFinish::OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                                    int) {
-    if (!ended_ && Progress(state) >= state.Timing("actionEnd")) End(animator);
+void EnemyActionEnd::OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& state,
+                                   int) {
+    if (!ended_ && EndsNow(state)) End(animator);
 }
 
-void NPCActionFinish::OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo&, int) {
+void EnemyActionEnd::OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo&, int) {
     End(animator);
 }
 
-void NPCActionFinish::End(platform::Animator& animator) {
+bool EnemyActionEnd::EndsNow(const platform::AnimatorStateInfo& state) const {
+    return Progress(state) >= state.Timing(timing_);
+}
+
+void EnemyActionEnd::End(platform::Animator& animator) {
     ended_ = true;
-    Enemy* enemy = enemy_.Get();
+    Lower(animator, enemy_.Get());
+}
+
+// ---- Attacks and guard techniques -----------------------------------------------------------------
+
+void NPCActionFinish::Lower(platform::Animator& animator, Enemy* enemy) {
     if (enemy == nullptr) return;
     enemy->isAttack = enemy->isHeavyAttack = false;
     animator.SetBool("isAttack", false);
@@ -54,66 +64,30 @@ void NPCActionFinish::End(platform::Animator& animator) {
 
 // ---- Evades ---------------------------------------------------------------------------------------
 
-void NPCEvadeFinish::OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&, int) {
-    enemy_ = animator.GetComponent<Enemy>();
-    ended_ = false;
-}
-
-void NPCEvadeFinish::OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                                   int) {
-    if (!ended_ && Progress(state) >= state.Timing("evadeEnd")) End(animator);
-}
-
-void NPCEvadeFinish::OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo&, int) {
-    End(animator);
-}
-
-void NPCEvadeFinish::End(platform::Animator& animator) {
-    ended_ = true;
-    if (Enemy* enemy = enemy_.Get()) enemy->isEvade = false;
+void NPCEvadeFinish::Lower(platform::Animator& animator, Enemy* enemy) {
+    if (enemy != nullptr) enemy->isEvade = false;
     animator.SetBool("isEvade", false);
 }
 
 // ---- The stagger ----------------------------------------------------------------------------------
 
-void NPCHurtFinish::OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&, int) {
-    enemy_ = animator.GetComponent<Enemy>();
-    ended_ = false;
-    if (Enemy* enemy = enemy_.Get()) enemy->isHurt = true;
+void NPCHurtFinish::Begin(Enemy& enemy) {
+    enemy.isHurt = true;
 }
 
-void NPCHurtFinish::OnStateUpdate(platform::Animator&, const platform::AnimatorStateInfo& state, int) {
-    if (ended_ || Progress(state) < state.Timing("hurtEnd")) return;
-    ended_ = true;
-    if (Enemy* enemy = enemy_.Get()) enemy->isHurt = false;
+void NPCHurtFinish::Lower(platform::Animator&, Enemy* enemy) {
+    if (enemy != nullptr) enemy->isHurt = false;
 }
 
-void NPCHurtFinish::OnStateExit(platform::Animator&, const platform::AnimatorStateInfo&, int) {
-    if (Enemy* enemy = enemy_.Get()) enemy->isHurt = false;
+// ---- Rock solid: it also ends on the first frame of a stagger -----------------------------------------
+
+bool NPCSpellFinish::EndsNow(const platform::AnimatorStateInfo& state) const {
+    const Enemy* e = enemy();
+    return e != nullptr && (EnemyActionEnd::EndsNow(state) || e->isHurt);
 }
 
-// ---- Rock solid -----------------------------------------------------------------------------------
-
-void NPCSpellFinish::OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo&, int) {
-    enemy_ = animator.GetComponent<Enemy>();
-    ended_ = false;
-}
-
-void NPCSpellFinish::OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                                   int) {
-    const Enemy* enemy = enemy_.Get();
-    if (ended_ || enemy == nullptr) return;
-    if (Progress(state) >= state.Timing("spellEnd") || enemy->isHurt) End(animator);
-}
-
-void NPCSpellFinish::OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo&, int) {
-    End(animator);
-}
-
-void NPCSpellFinish::End(platform::Animator& animator) {
-    ended_ = true;
+void NPCSpellFinish::Lower(platform::Animator& animator, Enemy* enemy) {
     animator.SetBool("isSpell", false);
-    Enemy* enemy = enemy_.Get();
     if (enemy == nullptr) return;
     enemy->isSpell = false;
     if (SolidStone* look = enemy->solidStone.Get()) look->EndChange();

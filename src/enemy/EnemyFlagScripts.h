@@ -22,75 +22,74 @@
 
 class Enemy;
 
-class NPCActionFinish : public platform::StateScript {
+// A state that ends one of the enemy's actions: once a pass, at its timing or on leaving the state,
+// its flags fall (`Lower`). The four scripts differ only in when and what.
+class EnemyActionEnd : public platform::StateScript {
+  public:
+    void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo& state,
+                      int layer) override;
+    void OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& state,
+                       int layer) override;
+    void OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo& state,
+                     int layer) override;
+
+  protected:
+    explicit EnemyActionEnd(std::string_view timing) : timing_(timing) {}
+    // Called on entering the state, with the enemy when there is one.
+    virtual void Begin(Enemy&) {}
+    // Whether the pass ends now (by default at the timing).
+    virtual bool EndsNow(const platform::AnimatorStateInfo& state) const;
+    virtual void Lower(platform::Animator& animator, Enemy* enemy) = 0;
+
+    Enemy* enemy() const { return enemy_.Get(); }
+
+  private:
+    void End(platform::Animator& animator);
+    std::string_view timing_;
+    platform::Ref<Enemy> enemy_;
+    bool ended_ = false;
+};
+
+class NPCActionFinish : public EnemyActionEnd {
   public:
     static constexpr std::string_view kScriptName = "NPCActionFinish";
     static constexpr std::array<std::string_view, 1> kTimings = {"actionEnd"};
-
-    void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                      int layer) override;
-    void OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                       int layer) override;
-    void OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                     int layer) override;
+    NPCActionFinish() : EnemyActionEnd(kTimings[0]) {}
 
   private:
-    void End(platform::Animator& animator);
-    platform::Ref<Enemy> enemy_;
-    bool ended_ = false;
+    void Lower(platform::Animator& animator, Enemy* enemy) override;
 };
 
-class NPCEvadeFinish : public platform::StateScript {
+class NPCEvadeFinish : public EnemyActionEnd {
   public:
     static constexpr std::string_view kScriptName = "NPCEvadeFinish";
     static constexpr std::array<std::string_view, 1> kTimings = {"evadeEnd"};
-
-    void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                      int layer) override;
-    void OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                       int layer) override;
-    void OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                     int layer) override;
+    NPCEvadeFinish() : EnemyActionEnd(kTimings[0]) {}
 
   private:
-    void End(platform::Animator& animator);
-    platform::Ref<Enemy> enemy_;
-    bool ended_ = false;
+    void Lower(platform::Animator& animator, Enemy* enemy) override;
 };
 
-class NPCHurtFinish : public platform::StateScript {
+class NPCHurtFinish : public EnemyActionEnd {
   public:
     static constexpr std::string_view kScriptName = "NPCHurtFinish";
     static constexpr std::array<std::string_view, 1> kTimings = {"hurtEnd"};
-
-    void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                      int layer) override;
-    void OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                       int layer) override;
-    void OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                     int layer) override;
+    NPCHurtFinish() : EnemyActionEnd(kTimings[0]) {}
 
   private:
-    platform::Ref<Enemy> enemy_;
-    bool ended_ = false;
+    void Begin(Enemy& enemy) override;
+    void Lower(platform::Animator& animator, Enemy* enemy) override;
 };
 
-class NPCSpellFinish : public platform::StateScript {
+class NPCSpellFinish : public EnemyActionEnd {
   public:
     static constexpr std::string_view kScriptName = "NPCSpellFinish";
     static constexpr std::array<std::string_view, 1> kTimings = {"spellEnd"};
-
-    void OnStateEnter(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                      int layer) override;
-    void OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                       int layer) override;
-    void OnStateExit(platform::Animator& animator, const platform::AnimatorStateInfo& state,
-                     int layer) override;
+    NPCSpellFinish() : EnemyActionEnd(kTimings[0]) {}
 
   private:
-    void End(platform::Animator& animator);
-    platform::Ref<Enemy> enemy_;
-    bool ended_ = false;
+    bool EndsNow(const platform::AnimatorStateInfo& state) const override;
+    void Lower(platform::Animator& animator, Enemy* enemy) override;
 };
 
 // Registers the four under their class names (once; a second call leaves the registry as it is).
