@@ -115,6 +115,36 @@ class BattleEnd {
 
 }  // namespace
 
+UIManager& WireFightUI(Object& manager, const BattleHud& hud, bool keyboardLayout) {
+    auto& ui = manager.AddComponent<UIManager>();
+    ui.playerStatBar = hud.playerStatBar;
+    ui.enemyStatBar = hud.enemyStatBar;
+    ui.pausePanel = hud.pause.panel;
+    ui.guidePanel = hud.guide.panel;
+    ui.volumeSlider = hud.pause.volume;
+    ui.mobileUIController = hud.touch.controller;
+    ui.spawnerMobile = &hud.touchQueue->object();
+    ui.spawnerWin = hud.keyboardQueueRow;
+    ui.skillNumOnWindows = hud.keyboardSlotNumbers;
+    ui.spellBtnOnWindows = hud.keyboardSpellIcons;
+    ui.keyboardLayout = keyboardLayout;
+    ui.maskAppear.AddListener(hud.fashuSkill, &FashuSkill::MaskAppear);
+    ui.pauseEvent = &channels::pause.Get();
+    ui.dataEvent = &channels::health.Get();
+    ui.syncVolumeEvent = &channels::syncVolume.Get();
+    // The pause panel and the control guide.
+    hud.pause.resume->onClick.AddListener(&ui, &UIManager::TogglePausePanel);
+    hud.touch.settingsButton->onClick.AddListener(&ui, &UIManager::TogglePausePanel);
+    hud.pause.guide->onClick.AddListener(&ui, &UIManager::ViewGuideWhenPause);
+    hud.guide.back->onClick.AddListener(&ui, &UIManager::TurnOffGuide);
+    hud.guide.touchArea->touchEvent.AddListener(&ui, &UIManager::TurnOffGuide);
+    // The gamepad's east button backs out as 继续 and 返回 do.
+    hud.pause.cancel->onCancel.AddListener(&ui, &UIManager::TogglePausePanel);
+    hud.guide.cancel->onCancel.AddListener(&ui, &UIManager::TurnOffGuide);
+    hud.pause.volume->onValueChanged.AddListener([](float v) { channels::volume.Get().RaisedEvent(v); });
+    return ui;
+}
+
 void WireBattleCamera(Object& camera, Object& player, Object& opponent) {
     auto& rig = *camera.GetComponent<platform::CameraRig>();
     auto& control = camera.AddComponent<CameraControl>();
@@ -193,33 +223,9 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
     teleport.sceneToGo = &BattleSceneDescriptor(battle);
     teleport.menuScene = &MenuSceneDescriptor();
 
-    auto& ui = manager.AddComponent<UIManager>();
-    ui.playerStatBar = hud.playerStatBar;
-    ui.enemyStatBar = hud.enemyStatBar;
-    ui.pausePanel = hud.pause.panel;
-    ui.guidePanel = hud.guide.panel;
-    ui.volumeSlider = hud.pause.volume;
-    ui.mobileUIController = hud.touch.controller;
-    ui.spawnerMobile = &hud.touchQueue->object();
-    ui.spawnerWin = hud.keyboardQueueRow;
-    ui.skillNumOnWindows = hud.keyboardSlotNumbers;
-    ui.spellBtnOnWindows = hud.keyboardSpellIcons;
-    ui.keyboardLayout = keyboardLayout;
-    ui.maskAppear.AddListener(hud.fashuSkill, &FashuSkill::MaskAppear);
-    ui.pauseEvent = &channels::pause.Get();
-    ui.dataEvent = &channels::health.Get();
-    ui.syncVolumeEvent = &channels::syncVolume.Get();
+    WireFightUI(manager, hud, keyboardLayout);
 
-    // The pause panel and the guide; every way out of the battle goes through the scene loader.
-    hud.pause.resume->onClick.AddListener(&ui, &UIManager::TogglePausePanel);
-    hud.touch.settingsButton->onClick.AddListener(&ui, &UIManager::TogglePausePanel);
-    hud.pause.guide->onClick.AddListener(&ui, &UIManager::ViewGuideWhenPause);
-    hud.guide.back->onClick.AddListener(&ui, &UIManager::TurnOffGuide);
-    hud.guide.touchArea->touchEvent.AddListener(&ui, &UIManager::TurnOffGuide);
-    // The gamepad's east button backs out as 继续 and 返回 do.
-    hud.pause.cancel->onCancel.AddListener(&ui, &UIManager::TogglePausePanel);
-    hud.guide.cancel->onCancel.AddListener(&ui, &UIManager::TurnOffGuide);
-    hud.pause.volume->onValueChanged.AddListener([](float v) { channels::volume.Get().RaisedEvent(v); });
+    // Every way out of the battle goes through the scene loader.
     for (platform::Button* restart : {hud.pause.restart, hud.winPanel.restart, hud.losePanel.restart}) {
         restart->onClick.AddListener(&teleport, &Teleport::Transition);
     }

@@ -16,10 +16,12 @@ class Object;
 }
 class BossController;
 class Character;
+class UIManager;
 
 namespace content {
 
 struct BattleDefinition;
+struct BattleHud;
 
 inline constexpr const char* kGuangZhiScene = "GuangZhi";
 inline constexpr const char* kTigerPioneerScene = "TigerPioneer";
@@ -35,6 +37,9 @@ BattleStage BeginBattle(const ArenaPalette& palette);
 // The camera control of a fight: it frames the player and `opponent` (by their body boxes) and
 // shakes and zooms on the camera channels.
 void WireBattleCamera(platform::Object& camera, platform::Object& player, platform::Object& opponent);
+// The fight's UI manager on `manager`, wired to the HUD's bars, rows, pause panel and control guide
+// (the scene adds its own ways out: restart and leave).
+UIManager& WireFightUI(platform::Object& manager, const BattleHud& hud, bool keyboardLayout);
 void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefinition& battle);
 void BuildBattle(const BattleDefinition& battle);
 

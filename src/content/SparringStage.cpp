@@ -56,34 +56,11 @@ platform::AudioClip& StoredClip(std::string_view name, Make make) {
 
 void WireUIManager(SparringStage& s) {
     BattleHud& hud = s.hud;
-    auto& ui = s.manager->AddComponent<UIManager>();
-    ui.playerStatBar = hud.playerStatBar;
-    ui.enemyStatBar = hud.enemyStatBar;
-    ui.pausePanel = hud.pause.panel;
-    ui.guidePanel = hud.guide.panel;
-    ui.volumeSlider = hud.pause.volume;
-    ui.mobileUIController = hud.touch.controller;
-    ui.spawnerMobile = &hud.touchQueue->object();
-    ui.spawnerWin = hud.keyboardQueueRow;
-    ui.skillNumOnWindows = hud.keyboardSlotNumbers;
-    ui.spellBtnOnWindows = hud.keyboardSpellIcons;
-    ui.keyboardLayout = s.keyboardLayout;
-    ui.maskAppear.AddListener(hud.fashuSkill, &FashuSkill::MaskAppear);
-    ui.pauseEvent = &channels::pause.Get();
-    ui.dataEvent = &channels::health.Get();
-    ui.syncVolumeEvent = &channels::syncVolume.Get();
+    UIManager& ui = WireFightUI(*s.manager, hud, s.keyboardLayout);
     s.ui = &ui;
 
     // The pause panel: resume, the control guide, 重新开始 loads the scene afresh, 返回菜单 leaves.
     Teleport& teleport = *s.teleport;
-    hud.pause.resume->onClick.AddListener(&ui, &UIManager::TogglePausePanel);
-    hud.touch.settingsButton->onClick.AddListener(&ui, &UIManager::TogglePausePanel);
-    hud.pause.guide->onClick.AddListener(&ui, &UIManager::ViewGuideWhenPause);
-    hud.guide.back->onClick.AddListener(&ui, &UIManager::TurnOffGuide);
-    hud.guide.touchArea->touchEvent.AddListener(&ui, &UIManager::TurnOffGuide);
-    hud.pause.cancel->onCancel.AddListener(&ui, &UIManager::TogglePausePanel);
-    hud.guide.cancel->onCancel.AddListener(&ui, &UIManager::TurnOffGuide);
-    hud.pause.volume->onValueChanged.AddListener([](float v) { channels::volume.Get().RaisedEvent(v); });
     hud.pause.restart->onClick.AddListener(&teleport, &Teleport::Transition);
     hud.pause.quit->onClick.AddListener(&teleport, &Teleport::GoToMenu);
 }

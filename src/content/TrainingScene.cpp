@@ -162,30 +162,7 @@ void BuildTrainingScene() {
     outlines.Collect(boss.object(), kAreaLayer);
     manager.AddComponent<AreaOutlineKey>().outlines = &outlines;
 
-    auto& ui = manager.AddComponent<UIManager>();
-    ui.playerStatBar = hud.playerStatBar;
-    ui.enemyStatBar = hud.enemyStatBar;
-    ui.pausePanel = hud.pause.panel;
-    ui.guidePanel = hud.guide.panel;
-    ui.volumeSlider = hud.pause.volume;
-    ui.mobileUIController = hud.touch.controller;
-    ui.spawnerMobile = &hud.touchQueue->object();
-    ui.spawnerWin = hud.keyboardQueueRow;
-    ui.skillNumOnWindows = hud.keyboardSlotNumbers;
-    ui.spellBtnOnWindows = hud.keyboardSpellIcons;
-    ui.keyboardLayout = keyboardLayout;
-    ui.maskAppear.AddListener(hud.fashuSkill, &FashuSkill::MaskAppear);
-    ui.pauseEvent = &channels::pause.Get();
-    ui.dataEvent = &channels::health.Get();
-    ui.syncVolumeEvent = &channels::syncVolume.Get();
-    hud.pause.resume->onClick.AddListener(&ui, &UIManager::TogglePausePanel);
-    hud.touch.settingsButton->onClick.AddListener(&ui, &UIManager::TogglePausePanel);
-    hud.pause.guide->onClick.AddListener(&ui, &UIManager::ViewGuideWhenPause);
-    hud.guide.back->onClick.AddListener(&ui, &UIManager::TurnOffGuide);
-    hud.guide.touchArea->touchEvent.AddListener(&ui, &UIManager::TurnOffGuide);
-    hud.pause.cancel->onCancel.AddListener(&ui, &UIManager::TogglePausePanel);
-    hud.guide.cancel->onCancel.AddListener(&ui, &UIManager::TurnOffGuide);
-    hud.pause.volume->onValueChanged.AddListener([](float v) { channels::volume.Get().RaisedEvent(v); });
+    WireFightUI(manager, hud, keyboardLayout);
     // 重新开始 starts the court again; 返回菜单 leaves it for where it was entered from.
     hud.pause.restart->onClick.AddListener(&teleport, &Teleport::GoToTrain);
     hud.pause.quit->onClick.AddListener(&teleport, &Teleport::BackToPreviousScene);
