@@ -257,6 +257,13 @@ class SteadyBattle {
     std::string error_;
 };
 
+// One measured frame, kept out of line so that an instruction count can take the measured frames
+// alone, without the load and the settling seconds:
+//   valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' bench_battle --benchmark_filter=...
+[[gnu::noinline]] void MeasuredFrame(SteadyBattle& battle) {
+    battle.Step();
+}
+
 void MeasureSteadyFrames(benchmark::State& state, Drawing drawing, const char* boss = "guangzhi") {
     SteadyBattle battle(drawing, boss);
     if (!battle.error().empty()) {
@@ -272,7 +279,7 @@ void MeasureSteadyFrames(benchmark::State& state, Drawing drawing, const char* b
     const std::uint64_t allocationsBefore = allocations.load();
     const std::uint64_t bytesBefore = allocatedBytes.load();
     for (auto _ : state)
-        battle.Step();
+        MeasuredFrame(battle);
     tracesLeft = 0;
     const double allocs = static_cast<double>(allocations.load() - allocationsBefore);
     const double bytes = static_cast<double>(allocatedBytes.load() - bytesBefore);

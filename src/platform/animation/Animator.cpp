@@ -473,6 +473,7 @@ const AnimatorTransition* Animator::ChooseTransition(int layer, double previous,
     const AnimationClip* clip = ClipOf(layer, lr.state);
     const bool loop = clip && clip->loop;
     auto passes = [&](const AnimatorTransition& t) {
+        if (t.gate >= 0 && !parameters_[static_cast<std::size_t>(t.gate)].b) return false;
         if (!ConditionsHold(t)) return false;
         if (!t.hasExitTime) return true;
         double point = current;

@@ -37,9 +37,26 @@ void AnimatorController::Finalize() {
         parameterIndex_.Add(parameters[i].name, static_cast<int>(i));
     for (std::size_t i = 0; i < eventNames.size(); ++i)
         eventIndex_.Add(eventNames[i], static_cast<int>(i));
+    auto findGate = [this](AnimatorTransition& t) {
+        t.gate = -1;
+        for (const TransitionCondition& c : t.conditions) {
+            if (c.parameter < 0 || static_cast<std::size_t>(c.parameter) >= parameters.size()) continue;
+            const ParameterType type = parameters[static_cast<std::size_t>(c.parameter)].type;
+            if (c.mode == ConditionMode::If &&
+                (type == ParameterType::Trigger || type == ParameterType::Bool)) {
+                t.gate = c.parameter;
+                return;
+            }
+        }
+    };
     for (auto& layer : layers) {
-        for (auto& state : layer.states)
+        for (auto& t : layer.anyState)
+            findGate(t);
+        for (auto& state : layer.states) {
             state.nameHash = AnimatorNameHash(state.name);
+            for (auto& t : state.transitions)
+                findGate(t);
+        }
     }
 }
 

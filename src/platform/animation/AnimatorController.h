@@ -48,6 +48,9 @@ struct AnimatorTransition {
     bool fixedDuration = false;
     float offset = 0.0f;              // normalized start time in the destination
     bool canTransitionToSelf = true;  // any-state transitions only
+    // A trigger or bool among the conditions that must be set, or -1 (Finalize() finds it). It is
+    // looked at before the rest: most transitions wait on a trigger, and most frames turn them down.
+    int gate = -1;
 };
 
 struct AnimatorState {

@@ -137,20 +137,23 @@ RaycastHit PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, La
 }
 
 float PhysicsWorld::ReachFrom(Vec2 origin) const {
-    float farthest = 0.0f;
+    // The square root is taken once, of the farthest square: it keeps the order of the distances.
+    float farthestSquared = 0.0f;
     for (const b2Body* body = world_->GetBodyList(); body != nullptr; body = body->GetNext()) {
         if (!body->IsEnabled()) continue;
         for (const b2Fixture* f = body->GetFixtureList(); f != nullptr; f = f->GetNext()) {
-            for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            const int children = f->GetShape()->GetChildCount();
+            for (int child = 0; child < children; ++child) {
                 const b2AABB& box = f->GetAABB(child);
                 const float dx =
                     std::max(std::fabs(box.lowerBound.x - origin.x), std::fabs(box.upperBound.x - origin.x));
                 const float dy =
                     std::max(std::fabs(box.lowerBound.y - origin.y), std::fabs(box.upperBound.y - origin.y));
-                farthest = std::max(farthest, std::sqrt(dx * dx + dy * dy));
+                farthestSquared = std::max(farthestSquared, dx * dx + dy * dy);
             }
         }
     }
+    const float farthest = std::sqrt(farthestSquared);
     return farthest > 0.0f ? farthest + 1.0f : 0.0f;
 }
 
