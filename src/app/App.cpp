@@ -48,6 +48,7 @@
 #include "shell/Difficulty.h"
 #include "shell/DisplaySettings.h"
 #include "shell/EventChannels.h"
+#include "shell/Language.h"
 
 namespace app {
 namespace {
@@ -112,6 +113,8 @@ bool App::StartPlatform() {
     const std::filesystem::path dataDir = options_.dataDir ? std::filesystem::path(*options_.dataDir)
                                                            : platform::SettingsStore::DefaultDataDir();
     platform::SettingsStore::Instance().Open(dataDir);
+    ReloadLanguage();
+    OverrideLanguage(options_.lang ? ParseLanguage(*options_.lang) : std::nullopt);
 
     // The battle controls: the stored 操作布局 unless this run names one.
     SetVSyncForcedOff(options_.noVsync);
@@ -148,6 +151,17 @@ bool App::StartPlatform() {
     return true;
 }
 
+// Chinese drawn without Chinese glyphs is a screen of boxes: a player who has not chosen a language
+// reads English until they do (the 语言 choice stays theirs).
+void App::ReadEnglishWithoutAChineseFont() {
+    const auto& found = platform::Fonts::LastResolution();
+    if (!found || !found->face || found->hasChinese || LanguageWasChosen()) return;
+    OverrideLanguage(Language::English);
+    platform::Log::Warning(
+        "no font with Chinese glyphs: the game reads in English for this run "
+        "(choose a language under Settings, or pass --lang zh with --font FILE)");
+}
+
 bool App::AddSystems() {
     // The display first: without one the run stops here, before the sound card is opened and its
     // libraries fill the terminal.
@@ -169,6 +183,7 @@ bool App::AddSystems() {
             fmt::print(stderr, "qitian: {}\n", error);
             return false;
         }
+        ReadEnglishWithoutAChineseFont();
     }
 
     // The world calls systems in the order they were added, hook by hook.

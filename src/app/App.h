@@ -45,6 +45,7 @@ class App {
   private:
     bool StartPlatform();
     bool AddSystems();
+    void ReadEnglishWithoutAChineseFont();
     void StartBattle();
     // Whether the run goes straight to the practice court (--scene training).
     void AfterFrame();

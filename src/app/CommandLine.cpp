@@ -114,6 +114,8 @@ void Define(CLI::App& cli, Options& o) {
     cli.add_option("--data-dir", o.dataDir, "Folder of the settings file (default ~/.local/share/qitian)");
     cli.add_option("--assets", o.assetsDir, "Folder of the game's data files")->check(CLI::ExistingDirectory);
     cli.add_option("--font", o.font, "Font file for the game's text")->check(CLI::ExistingFile);
+    cli.add_option("--lang", o.lang, "Language of the menus and the HUD for this run: zh or en")
+        ->check(CLI::IsMember({"zh", "en"}));
     cli.add_flag("--no-vsync", o.noVsync, "Do not wait for the display's refresh");
     cli.add_option("--layout", o.layout,
                    "Battle controls for this run: touch or keyboard (default: the setting)")

@@ -35,7 +35,8 @@ struct Options {
     std::optional<std::string> dataDir;
     std::optional<std::string> assetsDir;
     std::optional<std::string> font;
-    std::vector<std::string> sheet;  // CHARACTER FILE.png
+    std::optional<std::string> lang;  // zh | en: the language of this run, nothing stored
+    std::vector<std::string> sheet;   // CHARACTER FILE.png
     std::optional<std::string> renderSounds;
     std::optional<std::string> renderIcon;
     std::optional<std::string> record;  // write a replay of the run to this file

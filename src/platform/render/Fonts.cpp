@@ -30,6 +30,11 @@ std::vector<std::string>& SaidSlot() {
     return said;
 }
 
+std::optional<Fonts::Resolution>& LastSlot() {
+    static std::optional<Fonts::Resolution> last;
+    return last;
+}
+
 void WarnOnce(std::string text) {
     auto& said = SaidSlot();
     if (std::find(said.begin(), said.end(), text) != said.end()) return;
@@ -104,7 +109,17 @@ const std::vector<FontFace>& Fonts::SearchList() {
     return SearchSlot();
 }
 
+const std::optional<Fonts::Resolution>& Fonts::LastResolution() {
+    return LastSlot();
+}
+
 Fonts::Resolution Fonts::Resolve() {
+    Resolution result = Search();
+    LastSlot() = result;
+    return result;
+}
+
+Fonts::Resolution Fonts::Search() {
     Resolution result;
     if (const auto& chosen = Override()) {
         result.tried.push_back(Describe(*chosen));

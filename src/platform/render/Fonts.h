@@ -38,6 +38,12 @@ class Fonts {
     // opens at all. Logs a warning naming every place tried when it has to settle for less; the
     // same warning is not repeated until the override or the known places change.
     static Resolution Resolve();
+    // What the last Resolve() found, or nothing before the first (a window's text cache resolves
+    // when the window opens).
+    static const std::optional<Resolution>& LastResolution();
+
+  private:
+    static Resolution Search();
 };
 
 }  // namespace platform
