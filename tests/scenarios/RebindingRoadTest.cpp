@@ -37,13 +37,18 @@ void Tap(LiveBattle& run, const char* path) {
     run.Step(3);
 }
 
-TEST(RebindingRoadTest, EvadeTakesJInTheMenuSwappingWithTheAttackAndJEvadesInTheBattle) {
-    LiveBattle run("xingzhe", 1, false, "rebind-road", live::StartInMenu());
+// 设置 → 操作 from the title menu, with the mouse.
+void OpenControlsPage(LiveBattle& run) {
     ASSERT_TRUE(run.started);
     ASSERT_TRUE(run.StepUntil([&] { return FindShown(run, "settings", "TitleMenu") != nullptr; }, 3.0));
     MousePress(run, "settings", "TitleMenu");
     run.StepSeconds(0.5);
     MousePress(run, "tab2", "SettingPanel");
+}
+
+TEST(RebindingRoadTest, EvadeTakesJInTheMenuSwappingWithTheAttackAndJEvadesInTheBattle) {
+    LiveBattle run("xingzhe", 1, false, "rebind-road", live::StartInMenu());
+    OpenControlsPage(run);
     ASSERT_EQ(CellText(run, "key4"), "空格") << "闪避 on the keyboard";
     ASSERT_EQ(CellText(run, "key6"), "J") << "普通攻击 on the keyboard";
 
@@ -80,6 +85,36 @@ TEST(RebindingRoadTest, EvadeTakesJInTheMenuSwappingWithTheAttackAndJEvadesInThe
     EXPECT_FALSE(fighter->isEvade);
     input->Release("<Keyboard>/space");
     run.Step(3);
+}
+
+TEST(RebindingRoadTest, APadCellTakesAPadButtonAndAFixedKeyIsRefusedWhileTheCellWaits) {
+    LiveBattle run("xingzhe", 1, false, "rebind-pad", live::StartInMenu());
+    OpenControlsPage(run);
+
+    // 跳跃 on the pad takes the west button, which 普通攻击 gives up for the south one; the spell on
+    // the trigger with west is left as it is.
+    ASSERT_EQ(CellText(run, "pad3"), "南键 A");
+    MousePress(run, "pad3", "RebindPage");
+    Tap(run, "<Keyboard>/k");
+    EXPECT_EQ(CellText(run, "pad3"), "按下…") << "a pad cell waits for a pad button";
+    Tap(run, "<Gamepad>/buttonWest");
+    EXPECT_EQ(CellText(run, "pad3"), "西键 X");
+    EXPECT_EQ(CellText(run, "pad6"), "南键 A");
+    EXPECT_EQ(CellText(run, "pad8"), "右扳机 RT + 西键 X");
+
+    // B belongs to the practice court: refused, said why, and the cell still waits until Escape.
+    MousePress(run, "key3", "RebindPage");
+    Tap(run, "<Keyboard>/b");
+    EXPECT_NE(Status(run).find("固定"), std::string::npos) << Status(run);
+    EXPECT_EQ(CellText(run, "key3"), "按下…");
+    Tap(run, "<Keyboard>/escape");
+    EXPECT_EQ(CellText(run, "key3"), "W");
+
+    // 恢复默认 puts everything back and forgets the stored choice.
+    MousePress(run, "resetBindings", "SettingPanel");
+    EXPECT_EQ(CellText(run, "pad3"), "南键 A");
+    EXPECT_EQ(CellText(run, "pad6"), "西键 X");
+    EXPECT_FALSE(platform::SettingsStore::Instance().HasKey("BindingOverrides"));
 }
 
 }  // namespace
