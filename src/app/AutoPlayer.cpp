@@ -15,13 +15,20 @@
 #include "platform/input/InputSystem.h"
 #include "player/Data.h"
 #include "queue/Spawner.h"
+#include "shell/PlayerBindings.h"
 
 namespace {
 
-constexpr const char* kPaths[] = {
-    "<Keyboard>/a", "<Keyboard>/d", "<Keyboard>/space", "<Keyboard>/h", "<Keyboard>/j", "<Keyboard>/r",
-    "<Keyboard>/u", "<Keyboard>/i", "<Keyboard>/1",     "<Keyboard>/2", "<Keyboard>/3", "<Keyboard>/4",
-    "<Keyboard>/5", "<Keyboard>/6", "<Keyboard>/7",     "<Keyboard>/8", "<Keyboard>/9", "<Keyboard>/0"};
+// The keys the bot presses, by the action each drives: the keys the player has bound to them, so
+// that the bot plays on whatever the settings hold.
+struct BotKey {
+    std::string_view action;
+    std::string_view part;
+};
+constexpr BotKey kKeys[] = {
+    {"Move", "left"}, {"Move", "right"}, {"Evade", {}}, {"Flower", {}}, {"NormalAttack", {}}, {"Drink", {}},
+    {"Fashu1", {}},   {"Fashu2", {}},    {"One", {}},   {"Two", {}},    {"Three", {}},        {"Four", {}},
+    {"Five", {}},     {"Six", {}},       {"Seven", {}}, {"Eight", {}},  {"Nine", {}},         {"Ten", {}}};
 
 // The Tiger Vanguard's blows, each begun with a held wind-up and a glint; the heavy ones are his
 // smashes, big cuts, stomp and long straight punch.
@@ -152,8 +159,10 @@ void AutoPlayer::OnCreate() {
     }
     for (int k = 0; k < kKeyCount; ++k) {
         std::string error;
-        keys_[k] = platform::ResolveSingleControl(kPaths[k], error);
-        if (!error.empty()) platform::Log::Warning("autoplay: {}: {}", kPaths[k], error);
+        const std::string path =
+            BoundPath(FindRebindRow(kKeys[k].action, kKeys[k].part), BindingDevice::Keyboard);
+        keys_[k] = platform::ResolveSingleControl(path, error);
+        if (!error.empty()) platform::Log::Warning("autoplay: {}: {}", path, error);
     }
     platform::Log::Info("autoplay: the bot plays the fighter");
 }

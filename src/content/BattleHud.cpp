@@ -13,6 +13,7 @@
 #include "presentation/PlayerStatBar.h"
 #include "queue/Spawner.h"
 #include "queue/TouchStatus.h"
+#include "shell/PlayerBindings.h"
 #include "ui/BattleLoseEffect.h"
 #include "ui/BattleWinFont.h"
 #include "ui/GameOver.h"
@@ -80,11 +81,11 @@ void BuildTimer(Object& canvas, BattleHud& hud) {
     hud.timerText = &text;
 }
 
-// Beside the keyboard row: 定 (U) and 石 (I) with their cool-down sweeps.
+// Beside the keyboard row: 定 and 石 with their cool-down sweeps and the keys bound to them (U, I).
 void BuildKeyboardSpells(Object& canvas, BattleHud& hud) {
     Object& group = Fill(canvas, "SpellIconsKeyboard");
     hud.keyboardSpellIcons = &group;
-    const auto icon = [&](const char* name, const char* glyph, const char* key, float x) {
+    const auto icon = [&](const char* name, const char* glyph, const std::string& key, float x) {
         Object& o = Box(group, name, {0.5f, 1.0f}, {100, 100}, {x, -252});
         Paint(o, kGold, platform::ImageShape::Circle);
         Paint(Box(o, "disc", {0.5f, 0.5f}, {94, 94}), kPanelSolid, platform::ImageShape::Circle);
@@ -99,8 +100,10 @@ void BuildKeyboardSpells(Object& canvas, BattleHud& hud) {
         Write(Box(o, "key", {0.5f, 1.0f}, {60, 44}, {0, 40}), key, 34.0f, Color::Hex(0xE9DFC4));
         return &mask;
     };
-    hud.keyboardSpell1Mask = icon("spell1", "定", "U", 780.0f);
-    hud.keyboardSpell2Mask = icon("spell2", "石", "I", 900.0f);
+    hud.keyboardSpell1Mask =
+        icon("spell1", "定", BoundControlName("Fashu1", BindingDevice::Keyboard), 780.0f);
+    hud.keyboardSpell2Mask =
+        icon("spell2", "石", BoundControlName("Fashu2", BindingDevice::Keyboard), 900.0f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/ui/Slider.h"
 #include "queue/SliderTouchArea.h"
 #include "queue/UITouchAreaController.h"
+#include "shell/PlayerBindings.h"
 #include "ui/BattleLoseEffect.h"
 #include "ui/BattleWinFont.h"
 #include "ui/PrepareToFight.h"
@@ -36,9 +37,14 @@ platform::Image& PictureImage(Object& parent, const std::string& name, float siz
 
 // ---- Guide tables ------------------------------------------------------------------------------
 
+// A row of a guide table: the action's words, and the controls bound to one or two actions now
+// (between `before` and `after`), or only `before` for what no binding names.
 struct GuideRow {
     std::string_view action;
-    const char* keys;
+    std::string_view bound;
+    std::string_view bound2 = {};
+    const char* before = "";
+    const char* after = "";
 };
 
 constexpr std::string_view kSlotKeysAction = "技能球";
@@ -46,30 +52,36 @@ constexpr const char* kTouchSlotKeys = "1 – 8";
 constexpr const char* kKeyboardSlotKeys = "1 – 9、0";
 
 constexpr GuideRow kKeyboardRows[] = {
-    {"移动", "A / D 或 ← / →"},
-    {"奔跑", "Shift"},
-    {"跳跃", "W"},
-    {"闪避", "空格"},
-    {"垫步", "S"},
-    {"普通攻击", "J"},
-    {"棍花 / 格挡", "按住 H"},
-    {kSlotKeysAction, kTouchSlotKeys},
-    {"定身法 / 磐石法", "U / I"},
-    {"饮酒", "R"},
-    {"暂停", "P"},
+    {"移动", "Move", {}, "", " 或 ← / →"},
+    {"奔跑", "Run"},
+    {"跳跃", "Jump"},
+    {"闪避", "Evade"},
+    {"垫步", "Appel"},
+    {"普通攻击", "NormalAttack"},
+    {"棍花 / 格挡", "Flower", {}, "按住 "},
+    {kSlotKeysAction, {}, {}, kTouchSlotKeys},
+    {"定身法 / 磐石法", "Fashu1", "Fashu2"},
+    {"饮酒", "Drink"},
+    {"暂停", "Esc", {}, "", " / Esc"},
 };
 
 constexpr GuideRow kGamepadRows[] = {
-    {"移动", "左摇杆"},    {"奔跑", "右肩键 RB"},          {"跳跃", "南键 A"},
-    {"闪避", "东键 B"},    {"普通攻击", "西键 X"},         {"垫步", "北键 Y"},
-    {"饮酒", "左肩键 LB"}, {"定身法", "右扳机 RT + 西键"}, {"磐石法", "右扳机 RT + 北键"},
-    {"暂停", "开始键"},
+    {"移动", {}, {}, "左摇杆"},   {"奔跑", "Run"},   {"跳跃", "Jump"},  {"闪避", "Evade"},
+    {"普通攻击", "NormalAttack"}, {"垫步", "Appel"}, {"饮酒", "Drink"}, {"定身法", "Fashu1"},
+    {"磐石法", "Fashu2"},         {"暂停", "Esc"},
 };
+
+std::string RowKeys(const GuideRow& row, BindingDevice device) {
+    std::string keys = row.before;
+    if (!row.bound.empty()) keys += BoundControlName(row.bound, device);
+    if (!row.bound2.empty()) keys += " / " + BoundControlName(row.bound2, device);
+    return keys + row.after;
+}
 
 // Builds the table; returns the keys text of the row for `action` (nullptr when there is none).
 template <std::size_t N>
 platform::Text* GuideTable(Object& panel, const std::string& name, const std::string& title, float centreX,
-                           const GuideRow (&rows)[N], std::string_view action = {}) {
+                           const GuideRow (&rows)[N], BindingDevice device, std::string_view action = {}) {
     platform::Text* actionKeys = nullptr;
     constexpr float kWidth = 680.0f, kRowHeight = 56.0f, kTop = -330.0f;
     Write(Box(panel, name + "Title", {0.5f, 0.5f}, {kWidth, 64}, {centreX, kTop}), title, 46.0f, kGoldBright);
@@ -84,9 +96,10 @@ platform::Text* GuideTable(Object& panel, const std::string& name, const std::st
         Write(Box(panel, name + "Action" + std::to_string(i), {0.5f, 0.5f}, {300, kRowHeight},
                   {centreX - kWidth * 0.5f + 170, y}),
               std::string(rows[i].action), kBodyText, kCream, platform::TextAnchor::MiddleLeft);
-        platform::Text& keys = Write(Box(panel, name + "Keys" + std::to_string(i), {0.5f, 0.5f},
-                                         {360, kRowHeight}, {centreX + kWidth * 0.5f - 200, y}),
-                                     rows[i].keys, kBodyText, kGoldBright, platform::TextAnchor::MiddleRight);
+        platform::Text& keys =
+            Write(Box(panel, name + "Keys" + std::to_string(i), {0.5f, 0.5f}, {360, kRowHeight},
+                      {centreX + kWidth * 0.5f - 200, y}),
+                  RowKeys(rows[i], device), kBodyText, kGoldBright, platform::TextAnchor::MiddleRight);
         if (rows[i].action == action) actionKeys = &keys;
     }
     return actionKeys;
@@ -120,8 +133,18 @@ EndPanel EndPanelWith(Object& canvas, const std::string& name, const std::string
 
 }  // namespace
 
-const char* GuideSlotKeys(bool keyboardLayout) {
-    return keyboardLayout ? kKeyboardSlotKeys : kTouchSlotKeys;
+std::string GuideSlotKeys(bool keyboardLayout) {
+    if (BindingsAreDefault()) return keyboardLayout ? kKeyboardSlotKeys : kTouchSlotKeys;
+    // Rebound: every slot's key, in slot order.
+    constexpr std::string_view kSlots[] = {"One", "Two",   "Three", "Four", "Five",
+                                           "Six", "Seven", "Eight", "Nine", "Ten"};
+    const std::size_t count = keyboardLayout ? std::size(kSlots) : 8;
+    std::string keys;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) keys += ' ';
+        keys += BoundControlName(kSlots[i], BindingDevice::Keyboard);
+    }
+    return keys;
 }
 
 PausePanel BuildPausePanel(Object& canvas) {
@@ -176,8 +199,9 @@ GuidePanel BuildGuidePanel(Object& canvas) {
     guide.panel = &panel;
     guide.touchArea = &panel.AddComponent<UITouchAreaController>();
     Write(Box(panel, "title", {0.5f, 0.5f}, {800, 90}, {0, -410}), "操作说明", kTitleSize, kGoldBright);
-    guide.slotKeys = GuideTable(panel, "keyboard", "键盘", -390.0f, kKeyboardRows, kSlotKeysAction);
-    GuideTable(panel, "gamepad", "手柄", 390.0f, kGamepadRows);
+    guide.slotKeys = GuideTable(panel, "keyboard", "键盘", -390.0f, kKeyboardRows, BindingDevice::Keyboard,
+                                kSlotKeysAction);
+    GuideTable(panel, "gamepad", "手柄", 390.0f, kGamepadRows, BindingDevice::Gamepad);
     Write(Box(panel, "hint", {0.5f, 0.5f}, {900, 44}, {-250, 415}), "手机上轻触任意处返回", kSmallText,
           kCreamDim, platform::TextAnchor::MiddleLeft);
     guide.back = &LabelButton(panel, "back", "返回", {0.5f, 0.5f}, {520, 410}, {300, 80});

@@ -52,8 +52,8 @@ struct GuidePanel {
 };
 
 // The slot keys the guide names: 1 – 8 for the touch layout's eight-slot row, 1 – 9、0 for the
-// keyboard layout's ten-slot row.
-const char* GuideSlotKeys(bool keyboardLayout);
+// keyboard layout's ten-slot row; once rebound, the keys bound to those slots.
+std::string GuideSlotKeys(bool keyboardLayout);
 
 // "战斗统计": one text per statistic, named as the result panel's statistics block names them, the
 // battle time and the new-record sign.

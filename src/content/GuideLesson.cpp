@@ -256,7 +256,7 @@ void GuideLesson::WatchDevice() {
 void GuideLesson::ShowLines() {
     const GuideStepInfo& info = InfoOf(step_);
     if (platform::Text* t = titleText.Get()) t->text = info.title;
-    if (platform::Text* t = lineText.Get()) t->text = info.line[static_cast<std::size_t>(device)];
+    if (platform::Text* t = lineText.Get()) t->text = GuideLine(step_, device);
     if (platform::Text* t = skipText.Get()) t->text = step_ == GuideStep::Finished ? "" : SkipLine(device);
     if (platform::Text* t = progressText.Get())
         t->text = step_ == GuideStep::Finished

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace content {
 
@@ -40,7 +41,8 @@ enum class GuideBalls : std::uint8_t {
 
 struct GuideStepInfo {
     const char* title;
-    std::array<const char*, 3> line;  // by GuideDevice
+    // By GuideDevice; "{Action}" stands for the control bound to it (see GuideLine).
+    std::array<const char*, 3> line;
     GuideBalls balls = GuideBalls::AsItIs;
     // Balls the fresh row is filled to before the spawner is held (0: no fresh row).
     int rowSize = 0;
@@ -49,6 +51,9 @@ struct GuideStepInfo {
 };
 
 const GuideStepInfo& InfoOf(GuideStep step);
+
+// The step's line for the device, naming the controls the player has bound now.
+std::string GuideLine(GuideStep step, GuideDevice device);
 
 // What the skips are on this device: "Tab 跳过此步 · Backspace 跳过教程".
 const char* SkipLine(GuideDevice device);

@@ -133,14 +133,10 @@ inline platform::Object& Panel(platform::Object& parent, const std::string& name
     return o;
 }
 
-// A panel button with a Chinese label: darker at rest, lighter under the pointer or the focus, and
-// ringed in bright gold while it has the keyboard and gamepad focus.
-inline platform::Button& LabelButton(platform::Object& parent, const std::string& name,
-                                     const std::string& label, Vec2 anchor, Vec2 offset,
-                                     Vec2 size = kButtonSize) {
-    platform::Object& o = Box(parent, name, anchor, size, offset);
+// The plate and behaviour of every panel button, on `o`: darker at rest, lighter under the pointer
+// or the focus, and ringed in bright gold, `focusMargin` outside it, while it has the focus.
+inline platform::Button& PlateButton(platform::Object& o, float focusMargin, float focusThickness) {
     platform::Image& plate = Paint(o, Color::Hex(0x4A4232, 0.95f), platform::ImageShape::Rectangle, true);
-    GoldEdge(o, 5.0f, 2.0f);
     platform::Button& button = o.AddComponent<platform::Button>();
     button.targetGraphic = &plate;
     button.colors.normalColor = Color{0.55f, 0.55f, 0.55f, 1.0f};
@@ -149,8 +145,19 @@ inline platform::Button& LabelButton(platform::Object& parent, const std::string
     button.colors.pressedColor = Color{0.4f, 0.4f, 0.4f, 1.0f};
     platform::SelectionFrame& focus = o.AddComponent<platform::SelectionFrame>();
     focus.color = kGoldBright;
-    focus.margin = 6.0f;
-    focus.thickness = 5.0f;
+    focus.margin = focusMargin;
+    focus.thickness = focusThickness;
+    return button;
+}
+
+// A panel button with a Chinese label: darker at rest, lighter under the pointer or the focus, and
+// ringed in bright gold while it has the keyboard and gamepad focus.
+inline platform::Button& LabelButton(platform::Object& parent, const std::string& name,
+                                     const std::string& label, Vec2 anchor, Vec2 offset,
+                                     Vec2 size = kButtonSize) {
+    platform::Object& o = Box(parent, name, anchor, size, offset);
+    platform::Button& button = PlateButton(o, 6.0f, 5.0f);
+    GoldEdge(o, 5.0f, 2.0f);
     Write(Fill(o, "label"), label, kButtonText);
     return button;
 }

@@ -1,6 +1,7 @@
 #include "content/QueuePrefab.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/BallArt.h"
 #include "content/Tuning.h"
@@ -10,6 +11,7 @@
 #include "queue/ChosenBallPrefab.h"
 #include "queue/SkillIndex.h"
 #include "queue/Spawner.h"
+#include "shell/PlayerBindings.h"
 
 namespace content {
 namespace {
@@ -67,13 +69,16 @@ Spawner& BuildKeyboardQueue(Object& canvas, SkillQueueUser* character) {
     Object& row = Row(canvas, "SkillQueue", {0.5f, 1.0f}, {0.0f, -100.0f}, kSlots);
     const float first = -kSlotSpacing * (kSlots - 1) * 0.5f;
     Object& point = SpawnPoint(row, first);
-    // The slot keys under the row: 1 .. 9, then 0 for the tenth.
+    // The slot keys under the row, as bound: 1 .. 9, then 0 for the tenth, unless the player chose
+    // others.
+    constexpr std::string_view kSlotActions[kSlots] = {"One", "Two",   "Three", "Four", "Five",
+                                                       "Six", "Seven", "Eight", "Nine", "Ten"};
     for (int i = 0; i < kSlots; ++i) {
         Object& label = row.CreateChild("slotKey" + std::to_string(i + 1));
         label.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {60, 44},
                                                   {first + kSlotSpacing * static_cast<float>(i), 62.0f});
         platform::Text& text = label.AddComponent<platform::Text>();
-        text.text = std::to_string((i + 1) % 10);
+        text.text = BoundControlName(kSlotActions[i], BindingDevice::Keyboard);
         text.fontSize = 34.0f;
         text.color = platform::Color::Hex(0xE9DFC4);
         text.raycastTarget = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "shell/PlayerBindings.h"
 #include "shell/PlayerInputDefinition.h"
 
 using namespace platform;
@@ -100,9 +101,14 @@ PlayerInputControl::PlayerInputControl() : asset_(BuildPlayerInputControlAsset()
     m_UI = asset_->FindActionMap("UI", true);
     FindActions(*m_PlayerInput, kPlayerInputNames, playerActions_);
     FindActions(*m_UI, kUINames, uiActions_);
+    // The player's own bindings, now and whenever they are changed in the settings.
+    ApplyBindingOverrides(*asset_);
+    bindingsChanged_ = BindingsChanged().Add([this] { ApplyBindingOverrides(*asset_); });
 }
 
-PlayerInputControl::~PlayerInputControl() = default;
+PlayerInputControl::~PlayerInputControl() {
+    BindingsChanged().Remove(bindingsChanged_);
+}
 
 void PlayerInputControl::Dispose() {
     asset_->Disable();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/input/InputActionAsset.h"
+#include "platform/input/Notifier.h"
 
 class IPlayerInputActions {
   public:
@@ -201,6 +202,8 @@ class PlayerInputControl {
     std::array<platform::InputAction*, kUIActionCount> uiActions_{};
     MapCallbacks<IPlayerInputActions, kPlayerInputActionCount> playerCallbacks_;
     MapCallbacks<IUIActions, kUIActionCount> uiCallbacks_;
+
+    platform::Notifier<>::Handle bindingsChanged_{};
 
     int m_KeyboardMouseSchemeIndex = -1;
     int m_GamepadSchemeIndex = -1;

@@ -71,4 +71,15 @@ inline void MousePress(LiveBattle& run, std::string_view name, std::string_view 
     run.Step(3);
 }
 
+// 开始, the boss's card, then a hold of the difficulty button (0 行者, 1 入圣, 2 齐天), all with the
+// mouse; answers once the countdown is over and the fighter takes input.
+inline void MouseIntoBattle(LiveBattle& run, int difficulty) {
+    MousePress(run, "start", "TitleMenu");
+    run.StepSeconds(0.6);  // the boss list's entrance
+    MousePress(run, "boss3", "RepeatBattle");
+    run.StepSeconds(0.6);
+    MousePress(run, "difficulty" + std::to_string(difficulty), "ChooseDifficulty", 1.4);  // past 1.1 s
+    ASSERT_TRUE(run.StepUntil([&] { return run.Fighting(); }, 20.0)) << "the battle came and began";
+}
+
 }  // namespace live

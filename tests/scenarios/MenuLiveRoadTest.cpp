@@ -21,22 +21,12 @@ namespace {
 
 using live::FindShown;
 using live::LiveBattle;
+using live::MouseIntoBattle;
 using live::MousePress;
 
 bool MenuShown(LiveBattle& run) {
     return FindShown(run, "start", "TitleMenu") != nullptr &&
            run.world().FindScene(content::kGuangZhiScene) == nullptr;
-}
-
-// 开始, the boss's card, then a hold of the difficulty button (0 行者, 1 入圣, 2 齐天), all with the
-// mouse; answers once the countdown is over and the fighter takes input.
-void MouseIntoBattle(LiveBattle& run, int difficulty) {
-    MousePress(run, "start", "TitleMenu");
-    run.StepSeconds(0.6);  // the boss list's entrance
-    MousePress(run, "boss3", "RepeatBattle");
-    run.StepSeconds(0.6);
-    MousePress(run, "difficulty" + std::to_string(difficulty), "ChooseDifficulty", 1.4);  // past 1.1 s
-    ASSERT_TRUE(run.StepUntil([&] { return run.Fighting(); }, 20.0)) << "the battle came and began";
 }
 
 const platform::AudioSource* MusicLine(LiveBattle& run) {

@@ -3,6 +3,7 @@
 #include "content/settings/BallSetTab.h"
 #include "content/settings/DisplayTab.h"
 #include "content/settings/LayoutChoice.h"
+#include "content/settings/RebindPage.h"
 
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "shell/Channels.h"
 #include "shell/Difficulty.h"
 #include "shell/EventChannels.h"
+#include "shell/PlayerBindings.h"
 #include "ui/ButtonHoverEffect.h"
 #include "ui/SettingTabs.h"
 
@@ -59,37 +61,6 @@ platform::Slider& VolumeSlider(Object& page, const std::string& name, const std:
     focus.thickness = 5.0f;
     track.AddComponent<SliderTouchArea>();
     return slider;
-}
-
-void ControlGuide(Object& page) {
-    struct Row {
-        const char* action;
-        const char* keys;
-        const char* pad;
-    };
-    constexpr Row rows[] = {
-        {"移动", "A / D", "左摇杆"},
-        {"跳跃", "W", "南键 A"},
-        {"闪避", "空格", "东键 B"},
-        {"普通攻击", "J", "西键 X"},
-        {"技能球", "1 – 8", "十字键"},
-        {"定身 / 磐石", "U / I", "RT + X / Y"},
-        {"饮酒", "R", "左肩键 LB"},
-        {"暂停", "P / Esc", "开始键"},
-        {"菜单：确认 / 返回", "回车、空格 / Esc", "南键 / 东键"},
-    };
-    Write(Box(page, "headAction", {0.5f, 0.0f}, {300, 50}, {-380, 20}), "操作", kBodyText, kGoldBright);
-    Write(Box(page, "headKeys", {0.5f, 0.0f}, {300, 50}, {0, 20}), "键盘", kBodyText, kGoldBright);
-    Write(Box(page, "headPad", {0.5f, 0.0f}, {300, 50}, {380, 20}), "手柄", kBodyText, kGoldBright);
-    float y = 80.0f;
-    int i = 0;
-    for (const Row& r : rows) {
-        const std::string n = std::to_string(i++);
-        Write(Box(page, "action" + n, {0.5f, 0.0f}, {340, 44}, {-380, y}), r.action, kSmallText, kCream);
-        Write(Box(page, "keys" + n, {0.5f, 0.0f}, {340, 44}, {0, y}), r.keys, kSmallText, kCream);
-        Write(Box(page, "pad" + n, {0.5f, 0.0f}, {340, 44}, {380, y}), r.pad, kSmallText, kCream);
-        y += 40.0f;
-    }
 }
 
 // The best times of every boss and difficulty, written when the page is shown.
@@ -208,9 +179,9 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     BuildBallSetTab(*s.ballSetTabBody);
     s.displayTabBody = &Fill(*page[3], "displayTabBody");
     BuildDisplayTab(*s.displayTabBody);
-    // 操作: the guide, and under it the layout choice.
-    Object& guide = Box(*page[2], "guide", {0.5f, 0.0f}, {1400, 480}, {0, 262});
-    ControlGuide(guide);
+    // 操作: every binding of the battle map, and under it the layout choice and 恢复默认.
+    Object& bindings = Box(*page[2], "bindings", {0.5f, 0.0f}, {1400, 470}, {0, 235});
+    s.rebindPage = BuildRebindPage(bindings, *page[2], {570, -96}).root;
     s.layoutChoice = &Box(*page[2], "layoutChoice", {0.5f, 1.0f}, {1400, 160}, {0, -62});
     BuildLayoutChoice(*s.layoutChoice);
     // 记录
@@ -233,7 +204,7 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     });
     s.resetAll->onClick.AddListener(s.resetAll, [box, question, pending] {
         *pending = 1;
-        question->text = "恢复全部默认？\n最佳用时、音量、技能球与操作布局都将清除。";
+        question->text = "恢复全部默认？\n最佳用时、音量、技能球、操作布局与按键都将清除。";
         box->SetActive(true);
     });
     Object* recordsPage = page[4];
@@ -246,6 +217,8 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
             if (timer != nullptr) timer->ResetRecord();
             // The music and effects levels are back at their defaults: heard so at once.
             if (platform::AudioMixer* mixer = WorldMixer(*yes)) ApplyStoredLineVolumes(*mixer);
+            // So are the bindings: every definition in use takes them back now.
+            BindingsChanged().Invoke();
         }
         box->SetActive(false);
         // The table shows what is left.

@@ -56,8 +56,16 @@ InputAction& InputActionMap::AddAction(std::string name, ActionType type, std::s
 
 void InputActionMap::AddBinding(std::string path, std::string action, std::string groups) {
     if (enabled()) throw std::logic_error("cannot add a binding to the enabled map '" + name_ + "'");
-    bindings_.push_back(
-        {GenerateInputId(), {}, std::move(path), std::move(groups), std::move(action), {}, {}, false, false});
+    bindings_.push_back({GenerateInputId(),
+                         {},
+                         std::move(path),
+                         std::move(groups),
+                         std::move(action),
+                         {},
+                         {},
+                         false,
+                         false,
+                         {}});
     resolved_ = false;
 }
 
@@ -65,7 +73,7 @@ InputActionMap::CompositeSyntax InputActionMap::AddComposite(std::string type, s
                                                              std::string action) {
     if (enabled()) throw std::logic_error("cannot add a composite to the enabled map '" + name_ + "'");
     bindings_.push_back(
-        {GenerateInputId(), std::move(name), std::move(type), {}, action, {}, {}, true, false});
+        {GenerateInputId(), std::move(name), std::move(type), {}, action, {}, {}, true, false, {}});
     resolved_ = false;
     return CompositeSyntax(*this, std::move(action));
 }
@@ -80,7 +88,8 @@ InputActionMap::CompositeSyntax& InputActionMap::CompositeSyntax::With(std::stri
                               {},
                               {},
                               false,
-                              true});
+                              true,
+                              {}});
     return *this;
 }
 
@@ -96,6 +105,51 @@ int InputActionMap::ActionIndex(const InputAction& action) const {
         if (actions_[i].get() == &action) return static_cast<int>(i);
     }
     return -1;
+}
+
+// ---- Overrides ----------------------------------------------------------------------------------
+
+bool InputActionMap::ApplyBindingOverride(int index, std::string path) {
+    if (index < 0 || index >= static_cast<int>(bindings_.size())) return false;
+    InputBinding& b = bindings_[static_cast<std::size_t>(index)];
+    if (b.isComposite || !ResolveControlPath(path).ok()) return false;
+    if (b.overridePath == path) return true;
+    b.overridePath = std::move(path);
+    Rebuild();
+    return true;
+}
+
+void InputActionMap::RemoveAllBindingOverrides() {
+    bool any = false;
+    for (InputBinding& b : bindings_) {
+        any |= !b.overridePath.empty();
+        b.overridePath.clear();
+    }
+    if (any) Rebuild();
+}
+
+void InputActionMap::Rebuild() {
+    resolved_ = false;
+    // Maps of one definition resolve together; while any of them is in use they are resolved
+    // again at once, and every enabled action re-reads what now drives it (a held control that is
+    // no longer bound ends its action).
+    if (!(asset_ != nullptr ? asset_->enabled() : enabled())) return;
+    EnsureResolved();
+    if (asset_ != nullptr) {
+        for (auto& m : asset_->actionMaps())
+            m->RedriveEnabled();
+    } else {
+        RedriveEnabled();
+    }
+}
+
+void InputActionMap::RedriveEnabled() {
+    if (system_ == nullptr) return;
+    RefreshAll();
+    const double now = Now();
+    for (std::size_t a = 0; a < actions_.size(); ++a) {
+        if (actions_[a]->enabled()) actions_[a]->Drive(BestSample(static_cast<int>(a)), now);
+    }
 }
 
 // ---- Enabling -----------------------------------------------------------------------------------
@@ -161,7 +215,7 @@ void InputActionMap::Resolve() {
         BindingState& s = state_[i];
         auto fail = [&](const std::string& what) {
             throw std::invalid_argument(
-                fmt::format("map '{}', binding {} ('{}'): {}", name_, i + 1, b.path, what));
+                fmt::format("map '{}', binding {} ('{}'): {}", name_, i + 1, b.effectivePath(), what));
         };
         const InputAction* action = FindAction(b.action);
         if (action == nullptr) fail(fmt::format("no action named '{}'", b.action));
@@ -206,7 +260,7 @@ void InputActionMap::Resolve() {
             header = -1;
             actionBindings_[static_cast<std::size_t>(s.action)].push_back(static_cast<int>(i));
         }
-        auto resolved = ResolveControlPath(b.path);
+        auto resolved = ResolveControlPath(b.effectivePath());
         if (!resolved.ok()) fail(resolved.error);
         s.controls = std::move(resolved.controls);
         for (const auto& c : s.controls)

@@ -58,6 +58,13 @@ class InputActionMap {
     // `type` is "2DVector", "Dpad" or "OneModifier".
     CompositeSyntax AddComposite(std::string type, std::string name, std::string action);
 
+    // ---- Overrides (a player's rebinding) -----------------------------------------------------
+    // Binding `index` (of bindings()) listens to `path` instead of its own; a composite header or a
+    // path that names no control is refused (false) and changes nothing. Takes effect at once, also
+    // while the map is enabled.
+    bool ApplyBindingOverride(int index, std::string path);
+    void RemoveAllBindingOverrides();
+
     // ---- Access ------------------------------------------------------------------------
     const std::string& name() const { return name_; }
     const std::string& id() const { return id_; }
@@ -110,6 +117,9 @@ class InputActionMap {
     void OnActionEnabled(InputAction& action);
     void OnActionDisabled(InputAction& action);
     void EnsureResolved();
+    // After the bindings changed: resolved again now if in use, else when next enabled.
+    void Rebuild();
+    void RedriveEnabled();
     // Builds the run-time state of every binding; throws on a definition error.
     void Resolve();
     void LinkShadows(const std::vector<InputActionMap*>& maps);

@@ -5,6 +5,9 @@
 //
 // `groups` lists the control schemes the binding belongs to, separated by ';'. Empty entries
 // carry no meaning, so ";Gamepad" is the single scheme "Gamepad".
+//
+// `overridePath`, when set, stands in for `path` (a player's rebinding): the definition keeps its
+// own path, so dropping the override brings the default back.
 
 #include <string>
 #include <string_view>
@@ -21,6 +24,10 @@ struct InputBinding {
     std::string processors;
     bool isComposite = false;
     bool isPartOfComposite = false;
+    std::string overridePath;
+
+    // The path the binding listens to: the override when there is one.
+    const std::string& effectivePath() const { return overridePath.empty() ? path : overridePath; }
 
     // Whether `group` is one of this binding's groups.
     bool InGroup(std::string_view group) const;
