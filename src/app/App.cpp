@@ -20,6 +20,7 @@
 #include "content/ContactSheet.h"
 #include "content/Content.h"
 #include "content/GameIcon.h"
+#include "content/GauntletFight.h"
 #include "content/Scenes.h"
 #include "content/Tuning.h"
 #include "content/sound/SoundLibrary.h"
@@ -92,11 +93,23 @@ namespace {
 // fighters: it is refused, naming the file, the place in it and the field, before a window opens.
 bool BattleFightersLoad(const Options& options) {
     platform::ControllerLibrary::Shared().SetDirectory(FindAssetsDir(options) / "animation");
-    if (const auto error = content::LoadBattleAnimations(*options.battle)) {
-        fmt::print(stderr, "qitian: --battle {}: {}\n", *options.battle, error->ToString());
-        return false;
+    // 连战 fights every boss: each one's fighters must load.
+    std::vector<std::string_view> battles{*options.battle};
+    if (*options.battle == content::kGauntletBattleName) battles = content::BattleNames();
+    for (std::string_view battle : battles) {
+        if (const auto error = content::LoadBattleAnimations(battle)) {
+            fmt::print(stderr, "qitian: --battle {}: {}\n", *options.battle, error->ToString());
+            return false;
+        }
     }
     return true;
+}
+
+// The level a --difficulty name stands for (the parser has refused any other name).
+Difficulty DifficultyNamed(const std::string& name) {
+    if (name == "rusheng") return Difficulty::rusheng;
+    if (name == "qitian") return Difficulty::qitian;
+    return Difficulty::xingzhe;
 }
 
 }  // namespace
@@ -233,6 +246,11 @@ void App::StartBattle() {
     // As the menu's long press does: the difficulty into the boss's table, boss and difficulty into
     // the combat record, then the scene through the load-request channel.
     battleRequested_ = true;
+    if (*options_.battle == content::kGauntletBattleName) {
+        ChosenBallPrefab::Asset().GetBallPrefab();
+        content::BeginGauntlet(DifficultyNamed(options_.difficulty.value_or("xingzhe")));
+        return;
+    }
     const content::BattleDefinition* found = content::FindBattle(*options_.battle);
     if (found == nullptr || !found->Fightable()) {
         platform::Log::Error("--battle {}: no such battle to fight", *options_.battle);

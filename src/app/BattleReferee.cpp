@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 
 #include "content/Arena.h"
 #include "content/Battles.h"
+#include "content/GauntletFight.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
@@ -17,17 +19,18 @@
 #include "player/Data.h"
 #include "player/FirstFall.h"
 #include "player/TimeManager.h"
-#include "shell/Boss.h"
-#include "shell/CountManager.h"
 #include "shell/BestTimeKey.h"
 #include "shell/Boss.h"
+#include "shell/CountManager.h"
 #include "shell/Difficulty.h"
+#include "shell/GauntletRunFinished.h"
 
 namespace {
 
 // The command line's names of the bosses and difficulties; the best-time keys use their display
 // names. A name the battle table lacks falls back on GuangZhi, as the referee's own default does.
 std::string_view BossDisplayNameOf(const std::string& boss) {
+    if (boss == content::kGauntletBattleName) return kGauntletDisplayName;
     const content::BattleDefinition* battle = content::FindBattle(boss);
     if (battle == nullptr) battle = content::FindBattle(Boss::GuangZhi);
     return battle->displayName;
@@ -40,11 +43,23 @@ std::string_view DifficultyDisplayNameOf(const std::string& difficulty) {
 
 }  // namespace
 
+bool BattleReferee::InGauntlet() const {
+    return boss == content::kGauntletBattleName;
+}
+
 void BattleReferee::Bind() {
     // Once decided, the referee watches no other fighters: those of a restarted battle are not its.
     if ((player_ && boss_) || outcome_) return;
+    // 连战 is decided by the run's end, not by a fall: the fighters of each fight are only watched.
+    if (InGauntlet() && !hearsRun_) {
+        hearsRun_ = true;
+        GauntletRunFinishedListeners().AddListener(this, [this](const GauntletResult& result) {
+            run_ = result;
+            Decide(result.outcome());
+        });
+    }
     // The first fall decides, however often a fallen fighter's record reports it again.
-    if (!firstFall_) {
+    if (!firstFall_ && !InGauntlet()) {
         firstFall_ = &object().AddComponent<FirstFall>();
         firstFall_->onFirstFall.AddListener(
             this, [this](Data& fallen) { Decide(&fallen == boss_.Get() ? "victory" : "defeat"); });
@@ -53,7 +68,7 @@ void BattleReferee::Bind() {
         if (platform::Object* p = world().FindWithTag("Player")) {
             if (Data* d = p->GetComponent<Data>()) {
                 player_ = d;
-                firstFall_->Watch(*d);
+                if (firstFall_) firstFall_->Watch(*d);
             }
         }
     }
@@ -61,7 +76,7 @@ void BattleReferee::Bind() {
         if (platform::Object* b = world().FindWithTag("Enemy")) {
             if (Data* d = b->GetComponent<Data>()) {
                 boss_ = d;
-                firstFall_->Watch(*d);
+                if (firstFall_) firstFall_->Watch(*d);
                 bestBefore_ =
                     TimeManager::LoadBestTime(BossDisplayNameOf(boss), DifficultyDisplayNameOf(difficulty));
             }
@@ -138,6 +153,12 @@ BattleSummary BattleReferee::Summary() const {
     s.newRecord = s.outcome == "victory" &&
                   TimeManager::LoadBestTime(BossDisplayNameOf(boss), DifficultyDisplayNameOf(difficulty)) !=
                       bestBefore_;
+    if (InGauntlet()) {
+        s.gauntlet = run_ ? *run_ : GauntletRun::Get().result();
+        s.newRecord = run_ && run_->newRecord;
+        // Unfinished, between two fights the new timer has not started: the run's clock so far.
+        s.battleTime = run_ ? run_->total : std::max(s.battleTime, double{GauntletRun::Get().clockBefore()});
+    }
     s.bossMax = bossMax_;
     s.bossFinal = bossFinal_;
     s.playerMax = playerMax_;
@@ -180,6 +201,27 @@ bool BattleReferee::WriteSummary(const std::string& path) const {
         stats["fourBallHeavyATKCount"] = c->fourBallHeavyATKCount;
     }
     j["stats"] = stats;
+    if (const auto& run = s.gauntlet) {
+        nlohmann::ordered_json fights = nlohmann::ordered_json::array();
+        for (const GauntletFight& f : run->fights) {
+            const content::BattleDefinition* battle = content::FindBattle(f.boss);
+            fights.push_back({{"boss", battle != nullptr ? battle->name : BossDisplayName(f.boss)},
+                              {"outcome", f.won ? "victory" : "defeat"},
+                              {"split", f.split},
+                              {"health", {{"start", f.healthAtStart}, {"end", f.healthAtEnd}}},
+                              {"drinks", {{"start", f.drinksAtStart}, {"end", f.drinksAtEnd}}}});
+        }
+        nlohmann::ordered_json order = nlohmann::ordered_json::array();
+        for (Boss b : run->order) {
+            const content::BattleDefinition* battle = content::FindBattle(b);
+            order.push_back(battle != nullptr ? battle->name : BossDisplayName(b));
+        }
+        j["gauntlet"] = {{"order", order},
+                         {"fights", fights},
+                         {"reached", run->reached()},
+                         {"runTime", run->total},
+                         {"newRecord", run->newRecord}};
+    }
     std::ofstream out(path, std::ios::trunc);
     out << j.dump(2) << "\n";
     out.close();

@@ -8,6 +8,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "shell/GauntletRun.h"
 
 class Data;
 class FirstFall;
@@ -29,6 +30,9 @@ struct BattleSummary {
     float playerMinX = 0, playerMaxX = 0, bossMinX = 0, bossMaxX = 0;
     float arenaLeft = 0, arenaRight = 0;
     std::optional<BattleCounts> counts;  // none when no battle was counted
+    // 连战: the run's fights so far (or as it ended); the figures above are then its last fight's,
+    // and battleTime is the run's time.
+    std::optional<GauntletResult> gauntlet;
 };
 
 class BattleReferee : public platform::Component {
@@ -48,6 +52,7 @@ class BattleReferee : public platform::Component {
     void OnFrame() override;
 
   private:
+    bool InGauntlet() const;
     void Bind();
     void Decide(const char* outcome);
 
@@ -67,4 +72,6 @@ class BattleReferee : public platform::Component {
     double decidedAt_ = 0.0;
     bool quitRequested_ = false;
     std::string bestBefore_;
+    std::optional<GauntletResult> run_;  // 连战: the run as it finished
+    bool hearsRun_ = false;
 };

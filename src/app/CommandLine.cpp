@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "content/Battles.h"
+#include "content/GauntletFight.h"
 #include "platform/core/Excerpt.h"
 #include "platform/core/PlainNumber.h"
 
@@ -92,6 +93,7 @@ void Define(CLI::App& cli, Options& o) {
     std::vector<std::string> bosses;
     for (std::string_view name : content::BattleNames())
         bosses.emplace_back(name);
+    bosses.emplace_back(content::kGauntletBattleName);  // 连战: the three in a row
     cli.add_option("--battle", o.battle, "Go straight to a boss battle")->check(CLI::IsMember(bosses));
     cli.add_option("--difficulty", o.difficulty, "Difficulty of the battle (default xingzhe)")
         ->check(CLI::IsMember({"xingzhe", "rusheng", "qitian"}));

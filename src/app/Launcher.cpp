@@ -11,6 +11,7 @@
 #include "app/CommandLine.h"
 #include "content/Battles.h"
 #include "content/GameIcon.h"
+#include "content/GauntletFight.h"
 #include "content/Scenes.h"
 #include "platform/core/Log.h"
 
@@ -54,6 +55,7 @@ int ListBattles() {
     for (const content::BattleDefinition& battle : content::Battles()) {
         if (battle.Fightable()) fmt::print("{}\n", battle.name);
     }
+    fmt::print("{}\n", content::kGauntletBattleName);
     return 0;
 }
 

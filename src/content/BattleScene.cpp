@@ -8,6 +8,7 @@
 #include "audio/UIAudio.h"
 #include "content/BattleHud.h"
 #include "content/Battles.h"
+#include "content/GauntletFight.h"
 #include "content/PanelCancel.h"
 #include "content/PhysicsLayers.h"
 #include "content/PlayerPrefab.h"
@@ -45,6 +46,7 @@
 #include "shell/CombatRecord.h"
 #include "shell/ControlLayout.h"
 #include "shell/EventChannels.h"
+#include "shell/GauntletRun.h"
 #include "shell/Teleport.h"
 #include "shell/UIManager.h"
 #include "ui/BattleData.h"
@@ -301,14 +303,23 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
 
     // The end: the boss's fall is a victory, the fighter's a defeat.
     GameOver* gameOver = hud.gameOver;
+    // In 连战 a win with bosses still to come leads on to the next fight, not to the win panel, and
+    // the run, not the boss, keeps the best time.
+    const bool inRun = GauntletRun::Get().active();
     end.OnVictory(hud.victory, &BattleWinFont::SetupBattlewinFont);
-    end.OnVictory(gameOver, &GameOver::SetUpGameWinPanel);
-    end.OnVictory(&timer, [&timer] { timer.StopTimer(true); });
+    if (!inRun || GauntletRun::Get().LastFight()) end.OnVictory(gameOver, &GameOver::SetUpGameWinPanel);
+    end.OnVictory(&timer, [&timer, inRun] { timer.StopTimer(!inRun); });
     end.OnVictory(&vignette, &LowHealthVignette::BattleWinEffect);
     end.OnDefeat(hud.defeat, &BattleLoseEffect::TriggerGameOver);
     end.OnDefeat(gameOver, &GameOver::SetUpGameLosePanel);
     end.OnDefeat(&timer, [&timer] { timer.StopTimer(false); });
     FirstFall::Of(playerData).onFirstFall.AddListener(&boss, [&boss](Data&) { boss.PlayerDie(); });
+    if (inRun) {
+        GauntletFightFlow& flow =
+            WireGauntletFight({&manager, &hud, &character, &playerData, &timer, &teleport});
+        end.OnVictory(&flow, &GauntletFightFlow::Won);
+        end.OnDefeat(&flow, &GauntletFightFlow::Lost);
+    }
 }
 
 void BuildBattle(const BattleDefinition& battle) {

@@ -91,12 +91,9 @@ void TimeManager::UpdateTimer(float time) {
 void TimeManager::SaveRecord(const std::string& boss, const std::string& difficulty, float time) {
     if (alreadySaveRecord) return;
     SettingsStore& store = SettingsStore::Instance();
-    const float old = ReadBestTime(store, boss, difficulty);
-    Log::Info("{}", old);
-    const bool newRecord = time < old;
+    Log::Info("{}", ReadBestTime(store, boss, difficulty));
+    const bool newRecord = StoreIfBest(store, boss, difficulty, time);
     if (newRecord) {
-        store.SetFloat(BestTimeKey(boss, difficulty), time);
-        store.Save();
         Log::Info("新纪录");
     } else {
         Log::Info("旧纪录");

@@ -54,3 +54,11 @@ float ReadBestTime(const platform::SettingsStore& store, std::string_view bossNa
     }
     return kNoRecord;
 }
+
+bool StoreIfBest(platform::SettingsStore& store, std::string_view bossName, std::string_view difficulty,
+                 float time) {
+    if (!(time < ReadBestTime(store, bossName, difficulty))) return false;
+    store.SetFloat(BestTimeKey(bossName, difficulty), time);
+    store.Save();
+    return true;
+}

@@ -16,3 +16,8 @@ std::string BestTimeKey(std::string_view bossName, std::string_view difficulty);
 // The stored best time for the pair, or +infinity when there is none or it is not a usable time.
 float ReadBestTime(const platform::SettingsStore& store, std::string_view bossName,
                    std::string_view difficulty);
+
+// Stores `time` under the pair when it is strictly lower than the stored best (or there is none),
+// and saves the store at once; answers whether it was a new best. An equal time keeps the old one.
+bool StoreIfBest(platform::SettingsStore& store, std::string_view bossName, std::string_view difficulty,
+                 float time);

@@ -159,7 +159,12 @@ TEST(CommandLineTest, TheBattlesAreTheRowsOfTheBattleTable) {
         EXPECT_EQ(*r.options->battle, name);
         EXPECT_NE(help.find(name), std::string::npos) << help;
     }
-    for (const char* other : {"GuangZhi", "广智", "guangzhi ", "monkey", ""}) {
+    // And 连战, the three in a row.
+    const ParseOutcome run = ParseCommandLine({"--battle", "gauntlet", "--difficulty", "rusheng"});
+    ASSERT_TRUE(run.options) << run.err;
+    EXPECT_EQ(*run.options->battle, "gauntlet");
+    EXPECT_NE(help.find("gauntlet"), std::string::npos) << help;
+    for (const char* other : {"GuangZhi", "广智", "guangzhi ", "monkey", "连战", "Gauntlet", ""}) {
         SCOPED_TRACE(other);
         const ParseOutcome r = ParseCommandLine({"--battle", other});
         EXPECT_FALSE(r.options);
@@ -315,13 +320,15 @@ TEST(CommandLineTest, ABattleNotBuiltYetIsNotAvailableYet) {
     EXPECT_EQ(notBuilt, 0);
 }
 
-// --list-battles names the battles that can be fought, one a line, for scripts that fight each.
+// --list-battles names the battles that can be fought, one a line, for scripts that fight each:
+// every fightable row, then 连战.
 TEST(CommandLineTest, ListBattlesPrintsTheFightableRowsOnly) {
     std::string expected;
     for (const content::BattleDefinition& battle : content::Battles()) {
         if (battle.Fightable()) expected += std::string(battle.name) + "\n";
     }
     ASSERT_FALSE(expected.empty());
+    expected += "gauntlet\n";
     std::string out;
     EXPECT_EQ(RunExe("--list-battles", &out, "timeout 60 "), 0) << out;
     EXPECT_EQ(out, expected);

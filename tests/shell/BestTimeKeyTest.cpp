@@ -38,3 +38,20 @@ TEST(BestTimeKeyTest, AMissingOrUnreadableRecordReadsAsInfinity) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BestTimeKeyTest, StoreIfBestKeepsAnEqualTimeAndTakesOnlyALowerOne) {
+    platform::SettingsStore store;
+    EXPECT_TRUE(StoreIfBest(store, "连战", "行者", 80.2f));
+    EXPECT_FALSE(StoreIfBest(store, "连战", "行者", 80.2f));
+    EXPECT_FALSE(StoreIfBest(store, "连战", "行者", 95.0f));
+    EXPECT_FLOAT_EQ(store.GetFloat("连战-行者"), 80.2f);
+    EXPECT_TRUE(StoreIfBest(store, "连战", "行者", 79.0f));
+    EXPECT_FLOAT_EQ(store.GetFloat("连战-行者"), 79.0f);
+    // A damaged record counts as none: any time replaces it.
+    store.SetString("连战-齐天", "fast");
+    EXPECT_TRUE(StoreIfBest(store, "连战", "齐天", 300.0f));
+}
+
+}  // namespace

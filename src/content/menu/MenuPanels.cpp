@@ -18,6 +18,7 @@
 #include "platform/ui/DefaultSelection.h"
 #include "shell/BestTimeKey.h"
 #include "shell/CombatRecord.h"
+#include "shell/GauntletRun.h"
 #include "ui/BestRecord.h"
 #include "ui/HoverShowRecord.h"
 #include "ui/LongPressToBegin.h"
@@ -38,8 +39,10 @@ constexpr Color kScreenBody = Color::Hex(0x121110, 1.0f);
 
 // The slide-and-fade clips of the panels' entrances.
 constexpr const char* kEntranceAnimation = "menu_panels";
-// The boss list's cards: clear of the title above and of 返回 below.
-constexpr float kCardY = 10.0f, kCardWidth = 420.0f, kCardHeight = 640.0f;
+// The boss list's cards: clear of the title above and of 返回 below; four (the bosses and 连战) fit
+// the row when a little narrower.
+constexpr float kCardY = 10.0f, kCardWidth = 360.0f, kCardHeight = 640.0f, kCardSpacing = 400.0f;
+constexpr const char* kGauntletCardLine = "三首领 · 一气呵成";
 // The opaque bodies of the boss list and the difficulty panel come up over this long.
 constexpr float kBodyFadeSeconds = 0.35f;
 
@@ -115,8 +118,9 @@ BossList BuildBossList(Object& canvas) {
     for (const BattleDefinition& battle : Battles()) {
         if (battle.Fightable()) fightable.push_back(&battle);
     }
-    const float spacing = 480.0f;
-    const float first = -spacing * 0.5f * static_cast<float>(fightable.size() - 1);
+    const float spacing = kCardSpacing;
+    const std::size_t cardCount = fightable.size() + 1;  // and 连战
+    const float first = -spacing * 0.5f * static_cast<float>(cardCount - 1);
     // The body, drawn first (under the title and the cards): above and below the row of cards, and between
     // and beside them.
     std::vector<Object*> body;
@@ -131,9 +135,9 @@ BossList BuildBossList(Object& canvas) {
     strip({0, (-450.0f + top) * 0.5f}, {1640, top + 450.0f});
     strip({0, (bottom + 450.0f) * 0.5f}, {1640, 450.0f - bottom});
     float left = -820.0f;
-    for (std::size_t i = 0; i <= fightable.size(); ++i) {
+    for (std::size_t i = 0; i <= cardCount; ++i) {
         const float right =
-            i < fightable.size() ? first + spacing * static_cast<float>(i) - kCardWidth * 0.5f : 820.0f;
+            i < cardCount ? first + spacing * static_cast<float>(i) - kCardWidth * 0.5f : 820.0f;
         strip({(left + right) * 0.5f, kCardY}, {right - left, kCardHeight});
         left = right + kCardWidth;
     }
@@ -155,6 +159,23 @@ BossList BuildBossList(Object& canvas) {
         marks.bossName = battle.displayName;
         marks.text = &Write(beaten, "", kSmallText, kGoldBright);
         list.cards.push_back({&battle, &card});
+    }
+    {
+        // 连战: no picture behind it, the run's name and line on the card itself.
+        const float x = first + spacing * static_cast<float>(fightable.size());
+        platform::Button& card =
+            LabelButton(panel, "gauntlet", "", {0.5f, 0.5f}, {x, kCardY}, {kCardWidth, kCardHeight});
+        card.targetGraphic->color = Color::Hex(0x4A4232, 1.0f);  // opaque: no picture shows through it
+        if (Object* label = card.object().FindChild("label")) label->SetActive(false);
+        Write(Box(card.object(), "name", {0.5f, 0.5f}, {340, 120}, {0, -60}),
+              std::string(kGauntletDisplayName), 96.0f, kGoldBright);
+        Write(Box(card.object(), "line", {0.5f, 0.5f}, {340, 50}, {0, 40}), kGauntletCardLine, kSmallText,
+              kCream);
+        Object& beaten = Box(card.object(), "beaten", {0.5f, 1.0f}, {340, 50}, {0, -55});
+        auto& marks = beaten.AddComponent<BeatenMarks>();
+        marks.bossName = kGauntletDisplayName;
+        marks.text = &Write(beaten, "", kSmallText, kGoldBright);
+        list.gauntlet = &card;
     }
     GoldEdge(panel);
     list.back = &LabelButton(panel, "back", "返回", {0.5f, 1.0f}, {0, -70}, {300, 80});

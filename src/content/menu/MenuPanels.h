@@ -2,7 +2,8 @@
 // The menu's screens, built under the menu canvas in the house style of the battle panels (dark
 // translucent panels, a thin gold line, large cream text) over the title card's ink landscape:
 //   - the title menu: the game's name, 开始, the other scenes' buttons once they exist, 设置, 退出;
-//   - the boss list: a card per boss whose battle is built, its picture, name and beaten marks;
+//   - the boss list: a card per boss whose battle is built, its picture, name and beaten marks,
+//     and last the 连战 card (its beaten marks are the run's);
 //   - the difficulty panel: the boss's picture and name, the three hold buttons, the best-time
 //     block and the hold prompt.
 // Every screen gives the focus to its first control when it is shown (a gold focus frame rings the
@@ -44,6 +45,7 @@ struct BossCard {
 struct BossList {
     platform::Object* panel = nullptr;
     std::vector<BossCard> cards;
+    platform::Button* gauntlet = nullptr;  // 连战: the last card, all three in a row
     platform::Button* back = nullptr;
     PanelCancel* cancel = nullptr;
 };

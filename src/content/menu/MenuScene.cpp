@@ -7,11 +7,13 @@
 #include "content/BattleScene.h"
 #include "content/Battles.h"
 #include "content/Content.h"
+#include "content/GauntletFight.h"
 #include "content/GuideScene.h"
 #include "content/MainScene.h"
 #include "content/PanelCancel.h"
 #include "content/TrainingScene.h"
 #include "content/menu/BossPortrait.h"
+#include "content/menu/GauntletPanel.h"
 #include "content/menu/MenuPanels.h"
 #include "content/menu/MenuSounds.h"
 #include "content/menu/SettingsPanel.h"
@@ -33,6 +35,7 @@
 #include "shell/CombatRecord.h"
 #include "shell/EventChannels.h"
 #include "shell/GameSceneEvent.h"
+#include "shell/GauntletRun.h"
 #include "shell/MasterUIManager.h"
 #include "shell/Teleport.h"
 #include "ui/HoverShowRecord.h"
@@ -49,7 +52,8 @@ using platform::Object;
 void BuildMenu() {
     platform::World& world = platform::World::Current();
     platform::Log::Info("{}", kMenuShownLine);
-    EnsureTitleSplash();  // a run that started on a battle has had no title yet
+    EnsureTitleSplash();           // a run that started on a battle has had no title yet
+    GauntletRun::Get().Abandon();  // a run never goes on through the menu
     Object& camera = world.CreateObject("MenuCamera");
     camera.AddComponent<platform::CameraRig>().orthographicSize = kMenuCameraSize;
 
@@ -58,6 +62,7 @@ void BuildMenu() {
     TitleMenu title = BuildTitleMenu(root);
     BossList bosses = BuildBossList(root);
     DifficultyPanel difficulty = BuildDifficultyPanel(root);
+    GauntletPanel gauntlet = BuildGauntletPanel(root);
     SettingsPanel settings = BuildSettingsPanel(root);
     Object& maskObject = root.CreateChild("blackMask");
     maskObject.AddComponent<platform::RectTransform>().StretchToParent();
@@ -102,7 +107,8 @@ void BuildMenu() {
         const platform::Vec2 at =
             card.button->object().GetComponent<platform::RectTransform>()->anchoredPosition;
         const std::string name = "listPicture" + std::to_string(card.battle->index);
-        if (Object* p = BuildBossPortrait(*card.battle, {at.x, at.y - 70.0f}, 440.0f, name.c_str()))
+        // As wide as its card (a picture is 0.8 as wide as it is tall): nothing behind shows past it.
+        if (Object* p = BuildBossPortrait(*card.battle, {at.x, at.y - 70.0f}, 450.0f, name.c_str()))
             listPictures.push_back(p);
         Object* picture = BuildBossPortrait(*card.battle, {-520.0f, -20.0f}, 620.0f, "picture");
         platform::Ref<Object>* slot =
@@ -169,6 +175,21 @@ void BuildMenu() {
     };
     difficulty.back->onClick.AddListener(&menuManager, backToList);
     difficulty.cancel->onCancel.AddListener(&menuManager, backToList);
+    // 连战: its own screen from the list's last card, and back; a completed hold starts the run.
+    Object* gauntletPanel = gauntlet.panel;
+    const auto showGauntlet = [listPanel, listPictures, gauntletPanel](bool shown) {
+        listPanel->SetActive(!shown);
+        for (Object* p : listPictures)
+            p->SetActive(!shown);
+        gauntletPanel->SetActive(shown);
+    };
+    bosses.gauntlet->onClick.AddListener(&menu, [showGauntlet] { showGauntlet(true); });
+    gauntlet.back->onClick.AddListener(&menu, [showGauntlet] { showGauntlet(false); });
+    gauntlet.cancel->onCancel.AddListener(&menu, [showGauntlet] { showGauntlet(false); });
+    for (int i = 0; i < 3; ++i) {
+        const auto level = static_cast<Difficulty>(i);
+        gauntlet.buttons[i]->LongPressCompleted.AddListener(&menu, [level](int) { BeginGauntlet(level); });
+    }
     title.quit->onClick.AddListener(&menu, &Menu::ExitGame);
     // 教程 fades into the lesson; 切磋 cuts straight to the courtyard.
     title.tutorial->onClick.AddListener(&teleport, &Teleport::GoToGuide);
@@ -202,10 +223,14 @@ void BuildMenu() {
         AddButtonSounds(*b, uiLine);
     for (const BossCard& card : bosses.cards)
         AddButtonSounds(*card.button, uiLine);
+    for (platform::Button* b : {bosses.gauntlet, gauntlet.order, gauntlet.back})
+        AddButtonSounds(*b, uiLine);
     for (SettingLabel* tab : settings.tabs) {
         if (auto* b = tab->GetComponent<platform::Button>()) AddButtonSounds(*b, uiLine);
     }
-    for (LongPressToBegin* button : difficulty.buttons) {
+    std::vector<LongPressToBegin*> holds(std::begin(difficulty.buttons), std::end(difficulty.buttons));
+    holds.insert(holds.end(), std::begin(gauntlet.buttons), std::end(gauntlet.buttons));
+    for (LongPressToBegin* button : holds) {
         if (auto* s = button->GetComponent<platform::Selectable>()) AddButtonSounds(*s, uiLine);
         AddHoldSound(*button);
         // A battle is on its way: the menu's theme fades as the screen goes dark.
