@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -209,7 +210,9 @@ TEST(QitianExecutableTest, BadOptionExitsTwo) {
 // A copy of the game's animation files in a folder of its own, for a test to break.
 std::filesystem::path CopyOfTheAssets(const char* name) {
     namespace fs = std::filesystem;
-    const fs::path root = fs::path(::testing::TempDir()) / name;
+    // The process id keeps two test runs on one machine out of each other's copy.
+    const fs::path root =
+        fs::path(::testing::TempDir()) / (std::string(name) + "-" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "animation");
     // Every animation file of the game, as it ships.
