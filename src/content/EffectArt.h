@@ -61,8 +61,8 @@ inline constexpr platform::Color kParryTip = platform::Color::Hex(0xFFF6DC);
 inline constexpr platform::Color kAdeptAura{0.030f, 0.052f, 0.042f};  // jade, dimmed
 inline constexpr float kAuraRadius = 34.0f;
 inline constexpr float kStaffGlowRadius = 14.0f;
-inline constexpr float kParryTipRadius = 9.0f;
-inline constexpr float kParryTipIntensity = 1.6f;
+inline constexpr float kParryTipRadius = 11.0f;
+inline constexpr float kParryTipIntensity = 2.0f;
 }  // namespace effect_lights
 
 // Draw orders: the aura behind the fighters, waves and the talisman over them.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,27 @@ TEST(EffectScreenshotsTest, TheImmobilizedMonkWearsTheDingTalisman) {
         return std::abs(r - 0xE8) + std::abs(g - 0xB9) + std::abs(b - 0x3C) < 60;
     };
     EXPECT_GT(CountWorld(*frozen, paper), CountWorld(*plain, paper) + 1500);
+}
+
+TEST(EffectScreenshotsTest, AParryLightsTheStaffTipWhileItsWindowIsOpen) {
+    // The fighter stands before the monk and holds the flourish as the monk's blow comes in: the
+    // blow is parried and the window stays open for a second.
+    const std::string hold = std::string(kWalkUp) + "9.70 <Keyboard>/h down\n10.40 <Keyboard>/h up\n";
+    const auto parried = FrameAt("parry", hold, 10.4);
+    const auto plain = FrameAt("standing", kWalkUp, 10.4);
+    ASSERT_TRUE(parried && plain);
+    // Near-white light that only the parried frame has (the HUD's cream icons are in both; the staff,
+    // the glints and the blade's fire are too yellow or red to count).
+    int tip = 0, elsewhere = 0;
+    for (int y = 100; y < 600; ++y)
+        for (int x = 0; x < parried->width(); ++x) {
+            const platform::Color a = parried->GetPixel(x, y), b = plain->GetPixel(x, y);
+            const float gain = (a.r + a.g + a.b) - (b.r + b.g + b.b);
+            tip += std::min({a.r, a.g, a.b}) > 0.8f && gain > 0.6f ? 1 : 0;
+            elsewhere += std::min({b.r, b.g, b.b}) > 0.8f && gain < -0.6f ? 1 : 0;
+        }
+    EXPECT_GT(tip, 150) << "the light tip";
+    EXPECT_LT(elsewhere, tip / 4);
 }
 
 }  // namespace
