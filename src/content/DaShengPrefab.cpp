@@ -10,6 +10,7 @@
 #include "bosses/DaSheng_ToughLevel.h"
 #include "content/CharacterAnimations.h"
 #include "content/EnemyBody.h"
+#include "content/FighterEffects.h"
 #include "content/PhysicsLayers.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossWiring.h"
@@ -167,6 +168,11 @@ DaShengCanQu& BuildDaSheng(const DaShengOptions& options) {
         nullptr, "DaSheng");
     auto& boss = *root.GetComponent<DaShengCanQu>();
     WireBossToRecord(boss, *root.GetComponent<Data>());
+    // Blade waves from the strongest sweeps; the talisman over the head while frozen.
+    AddEnemyEffects(root, *root.GetComponent<Data>(),
+                    {{16.0f, 18.0f},
+                     {&blade_waves::kDaShengSweep, &blade_waves::kDaShengReach, nullptr},
+                     45.0f * t.bossScale});
     return boss;
 }
 

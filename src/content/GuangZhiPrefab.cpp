@@ -5,6 +5,7 @@
 #include "bosses/GuangZhi_ToughLevel.h"
 #include "content/CharacterAnimations.h"
 #include "content/EnemyBody.h"
+#include "content/FighterEffects.h"
 #include "content/PlayerPrefab.h"
 #include "enemy/BossWiring.h"
 #include "enemy/EnemyAnimation.h"
@@ -72,6 +73,11 @@ GuangZhi& BuildGuangZhi(const GuangZhiOptions& options) {
         nullptr, "GuangZhi");
     auto& boss = *root.GetComponent<GuangZhi>();
     WireBossToRecord(boss, *root.GetComponent<Data>());
+    // Blade waves from the strongest sweeps; the talisman over the head while frozen.
+    AddEnemyEffects(root, *root.GetComponent<Data>(),
+                    {{14.0f, 16.0f},
+                     {&blade_waves::kGuangZhiSweep, &blade_waves::kGuangZhiReach, nullptr},
+                     50.0f * t.bossScale});
     return boss;
 }
 

@@ -3,7 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "content/FighterEffects.h"
 #include "content/PlayerRig.h"
+#include "effects/EffectManager.h"
+#include "effects/MultiAttack.h"
+#include "effects/MultiAttack2.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerLibrary.h"
 #include "platform/animation/FigureRenderer.h"
@@ -50,7 +54,16 @@ static_assert(rig::kDestroyAfterAnimation == character_events::kDestroyAfterAnim
 static_assert(rig::kEnableBoxColl == character_events::kEnableBoxColl);
 static_assert(rig::kQuickCharge == WeaponEffectController::kQuickChargeEvent);
 static_assert(rig::kEndCharge == WeaponEffectController::kEndChargeEvent);
+static_assert(rig::kProduceBladeQi == EffectManager::kProduceBladeQiEvent);
 static_assert(rig::kDrinkLayer == 4);
+
+// Where the effects sit on the fighter (x forward, y up from the feet): the blade waves leave at
+// staff height just ahead, the broad glow sits at the chest, the faint one at the hands, and the
+// parry tip where the parry stance holds the staff's end.
+constexpr Vec2 kBladePoint{10.0f, 15.0f};
+constexpr Vec2 kAuraPoint{0.0f, 14.0f};
+constexpr Vec2 kStaffGlowPoint{5.0f, 16.0f};
+constexpr Vec2 kParryTipPoint{9.0f, 25.0f};
 
 // The object at a slash-separated path under `root`, made (inactive at the leaf, as the clips
 // switch it on) when absent. Grouping objects carry the root's tag, since a hit area tells whose
@@ -192,6 +205,17 @@ platform::Object& BuildPlayer(const PlayerPrefabOptions& options) {
             character.canNormalAttackCombo = true;
 
             BuildAreas(root, t, multiplier);
+
+            // Blade waves from the four-ball techniques; the glows brighten with the balls each
+            // announced technique spent; the parry tip shines while the parry window is open.
+            AddBladeLauncher(
+                root, kBladePoint,
+                {&blade_waves::kPlayerSlash, &blade_waves::kPlayerStand, &blade_waves::kPlayerJab});
+            auto& aura = AddAttackAura(root, kAuraPoint, effect_lights::kPlayerAura);
+            auto& staffGlow = AddAttackGlint(root, kStaffGlowPoint, effect_lights::kPlayerStaffGlow);
+            character.reading.AddListener(&aura, &MultiAttack::SetupLight);
+            character.reading.AddListener(&staffGlow, &MultiAttack2::SetupLight);
+            AddParryTip(root, data, kParryTipPoint);
 
             // The staff glows through its own renderer when the figure art gives it one, else
             // through the figure's.

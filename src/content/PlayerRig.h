@@ -73,6 +73,8 @@ inline constexpr std::string_view kStartChange = "StartChange";
 // WeaponEffectController: the staff glow. QuickCharge(int colour mode 0..3), EndCharge().
 inline constexpr std::string_view kQuickCharge = "QuickCharge";
 inline constexpr std::string_view kEndCharge = "EndCharge";
+// EffectManager: launches a blade wave (int index 1..3).
+inline constexpr std::string_view kProduceBladeQi = "ProduceBladeQi";
 
 // Colour modes of the staff glow as the clips use them.
 inline constexpr int kGlowSlash = 0;
@@ -94,27 +96,12 @@ inline constexpr std::string_view kConsistentFrontForce = "ConsistentFrontForce"
 inline constexpr std::string_view kStopVelocity = "StopVelocity";
 
 // Every event name a clip of the player may call.
-inline constexpr std::array<std::string_view, 22> kEvents{kDodgeForce,
-                                                          kNormalAttackCombo,
-                                                          kFirstCombo,
-                                                          kNextCombo,
-                                                          kClearAttack,
-                                                          kDestroyAfterAnimation,
-                                                          kEnableBoxColl,
-                                                          kTriggerParryTime,
-                                                          kStartChange,
-                                                          kQuickCharge,
-                                                          kEndCharge,
-                                                          kImpulseMove01,
-                                                          kImpulseMove02,
-                                                          kImpulseMove05,
-                                                          kImpulseMoveChase,
-                                                          kChaseToTarget,
-                                                          kAddForceToTarget,
-                                                          kChaseMoveForce,
-                                                          kStartConstantVelocity,
-                                                          kStopConstantVelocity,
-                                                          kConsistentFrontForce,
-                                                          kStopVelocity};
+inline constexpr std::array<std::string_view, 23> kEvents{
+    kDodgeForce,           kNormalAttackCombo,     kFirstCombo,     kNextCombo,
+    kClearAttack,          kDestroyAfterAnimation, kEnableBoxColl,  kTriggerParryTime,
+    kStartChange,          kQuickCharge,           kEndCharge,      kProduceBladeQi,
+    kImpulseMove01,        kImpulseMove02,         kImpulseMove05,  kImpulseMoveChase,
+    kChaseToTarget,        kAddForceToTarget,      kChaseMoveForce, kStartConstantVelocity,
+    kStopConstantVelocity, kConsistentFrontForce,  kStopVelocity};
 
 }  // namespace content::player_rig

@@ -7,8 +7,10 @@
 #include "audio/EnemyAudio.h"
 #include "content/CharacterAnimations.h"
 #include "content/EnemyBody.h"
+#include "content/FighterEffects.h"
 #include "content/PhysicsLayers.h"
 #include "content/sound/SoundKit.h"
+#include "effects/MultiAttack.h"
 #include "enemy/EnemyFlagScripts.h"
 #include "enemy/EnemyWiring.h"
 #include "enemy/Taros2.h"
@@ -37,6 +39,12 @@ using platform::Vec2;
 // The adept's cues: a temple monk's voice (GuangZhi's) and the staff on flesh. (The set's spell
 // clip is one no cue of the generic enemy plays.)
 constexpr const sound::BossSoundSet& kTarosSounds = sound::kGuangZhiSounds;
+
+// The adept's effects: waves from its two heavy swings, a jade glow as each attack starts, the
+// talisman over its head when frozen.
+const EnemyEffectsLook kAdeptEffects{
+    {10.0f, 15.0f}, {&blade_waves::kAdeptSlash, &blade_waves::kAdeptStand, nullptr}, 36.0f};
+constexpr Vec2 kAdeptAuraPoint{0.0f, 14.0f};
 
 // A trigger area under `parent`, switched off until a clip switches it on.
 Object& Area(Object& parent, std::string_view name, Vec2 offset, Vec2 size) {
@@ -109,6 +117,9 @@ Taros2& BuildTaros(const TarosOptions& options) {
         nullptr, "Taros");
     auto& adept = *root.GetComponent<Taros2>();
     WireEnemyToRecord(adept, *root.GetComponent<Data>());
+    AddEnemyEffects(root, *root.GetComponent<Data>(), kAdeptEffects);
+    auto& aura = AddAttackAura(root, kAdeptAuraPoint, effect_lights::kAdeptAura);
+    adept.multiAttackEffect.AddListener(&aura, &MultiAttack::SetupLight);
     return adept;
 }
 

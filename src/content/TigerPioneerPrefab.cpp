@@ -10,6 +10,7 @@
 #include "bosses/TigerPioneer.h"
 #include "content/CharacterAnimations.h"
 #include "content/EnemyBody.h"
+#include "content/FighterEffects.h"
 #include "content/PhysicsLayers.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossWiring.h"
@@ -169,6 +170,11 @@ TigerPioneer& BuildTigerPioneer(const TigerPioneerOptions& options) {
         nullptr, "TigerPioneer");
     auto& boss = *root.GetComponent<TigerPioneer>();
     WireBossToRecord(boss, *root.GetComponent<Data>());
+    // Blade waves from the strongest sweeps; the talisman over the head while frozen.
+    AddEnemyEffects(root, *root.GetComponent<Data>(),
+                    {{14.0f, 15.0f},
+                     {&blade_waves::kTigerDraw, &blade_waves::kTigerCleave, nullptr},
+                     40.0f * t.bossScale});
     // The teleport is instant; the ink where he vanishes and where he lands makes it read.
     const platform::Ref<platform::ParticleSystem> bursts[2] = {&vanish, &appear};
     boss.onTransport.AddListener(&boss, [bursts](platform::Vec2 from, platform::Vec2 to) {

@@ -48,6 +48,9 @@ std::map<std::string, std::set<std::string>> AllowedTable() {
         table[folder] = below;
         below.insert(folder);
     }
+    // The fighters' effects come after every subsystem.
+    table["effects"] = below;
+    below.insert("effects");
     table["content"] = below;
     below.insert("content");
     table["app"] = below;

@@ -1,6 +1,7 @@
 #pragma once
 // A 2D light: an additive radial glow around the object, `radius` world units to where it fades
-// out, `intensity` times its colour at the centre. Intensity 0 draws nothing; values above 1 stack.
+// out, `intensity` times its colour at the centre. Intensity 0 draws nothing; values above 1 stack,
+// so a dim colour makes a light meant for high intensities (a glow that climbs to 10).
 
 #include "platform/render/Renderer.h"
 

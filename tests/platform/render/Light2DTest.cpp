@@ -55,6 +55,24 @@ TEST_F(Light2DTest, MoreIntensityIsBrighter) {
     EXPECT_LT(full, over);
 }
 
+TEST_F(Light2DTest, ADimColourKeepsGrowingWithIntensityPastFour) {
+    auto& l = Light(3.0f);
+    l.lightColor = Color{0.06f, 0.045f, 0.015f};
+    int shown[3] = {};
+    const float intensities[3] = {3.0f, 6.0f, 10.0f};
+    for (int i = 0; i < 3; ++i) {
+        l.intensity = intensities[i];
+        Frame();
+        shown[i] = Brightness(WorldPixel(0, 0));
+    }
+    EXPECT_LT(shown[0], shown[1]);
+    EXPECT_LT(shown[1], shown[2]);
+    // Ten times the colour: about 0.6 of full red at the centre, not white.
+    const Rgba8 centre = WorldPixel(0, 0);
+    EXPECT_NEAR(centre.r, 153, 20);
+    EXPECT_LT(centre.b, centre.g);
+}
+
 TEST_F(Light2DTest, LightsAddToWhatIsBelow) {
     auto& ground = tw.Create("ground").AddComponent<ShapeRenderer>();
     ground.AddRect({-50, -50, 100, 100}, Color::Hex(0x202040));
