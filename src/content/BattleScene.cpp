@@ -45,6 +45,7 @@
 #include "shell/CombatRecord.h"
 #include "shell/ControlLayout.h"
 #include "shell/EventChannels.h"
+#include "shell/InterruptionPause.h"
 #include "shell/Teleport.h"
 #include "shell/UIManager.h"
 #include "ui/BattleData.h"
@@ -142,6 +143,11 @@ UIManager& WireFightUI(Object& manager, const BattleHud& hud, bool keyboardLayou
     hud.pause.cancel->onCancel.AddListener(&ui, &UIManager::TogglePausePanel);
     hud.guide.cancel->onCancel.AddListener(&ui, &UIManager::TurnOffGuide);
     hud.pause.volume->onValueChanged.AddListener([](float v) { channels::volume.Get().RaisedEvent(v); });
+    // A pad pulled out or the window left pauses the fight through this manager, saying why.
+    auto& interruptions = manager.AddComponent<InterruptionPause>();
+    interruptions.uiManager = &ui;
+    interruptions.noticePlate = hud.pause.noticePlate;
+    interruptions.notice = hud.pause.notice;
     return ui;
 }
 
