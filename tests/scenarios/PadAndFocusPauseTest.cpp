@@ -8,6 +8,7 @@
 #include <string>
 
 #include "LiveBattle.h"
+#include "LiveMenu.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/input/InputSystem.h"
@@ -199,6 +200,32 @@ TEST_F(PadAndFocusPauseTest, WithPauseOnFocusLossOffTheFightGoesOnAndMutedMeansS
     EXPECT_FLOAT_EQ(battle.world().GetSystem<platform::AudioSystem>()->mixer().backgroundGain(), 0.0f);
     PushFocus(true);
     battle.Step(1);
+}
+
+TEST_F(PadAndFocusPauseTest, TheSoundPagesRowsChooseWhatLosingTheFocusDoesForTheNextBattle) {
+    LiveBattle run("xingzhe", 3, false, "focus-rows",
+                   live::StartInMenu([](app::Options& o, const live::fs::path& dir) {
+                       o.screenshot = (dir / "unused.png").string();
+                   }));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil([&] { return live::FindShown(run, "settings", "TitleMenu") != nullptr; }, 3.0));
+    live::MousePress(run, "settings", "TitleMenu");
+    run.StepSeconds(2.0);  // through the black, onto the first page: 声音
+    ASSERT_NE(live::FindShown(run, "FocusRows", "SettingPanel"), nullptr);
+    live::MousePress(run, "off", "pauseOnFocusLoss");
+    live::MousePress(run, "sound0", "focusLostSound");
+    auto* renderer = run.world().GetSystem<platform::RenderSystem>();
+    ASSERT_NE(renderer, nullptr);
+    renderer->RenderFrame();
+    EXPECT_TRUE(renderer->SaveScreenshot(::testing::TempDir() + "settings-sound-page.png"));
+    const FocusSettings chosen = StoredFocusSettings();
+    EXPECT_FALSE(chosen.pauseOnFocusLoss);
+    EXPECT_EQ(chosen.sound, FocusLostSound::Mute);
+    // On disk at once, as the next start reads it.
+    platform::SettingsStore disk;
+    disk.Open(run.dataDir);
+    EXPECT_EQ(disk.GetFloat(kPauseOnFocusLossKey, -1.0f), 0.0f);
+    EXPECT_EQ(disk.GetFloat(kFocusLostSoundKey, -1.0f), 0.0f);
 }
 
 }  // namespace

@@ -52,22 +52,23 @@ SettingsTabContent BuildFocusRows(platform::Object& parent, float top) {
 
     const auto row = [&](const char* name, const char* label, float y) -> ChoiceMarks& {
         platform::Object& line = Box(root, name, {0.5f, 0.0f}, {1400, kRowHeight}, {0, y});
-        Write(Box(line, "label", {0.0f, 0.5f}, {420, 60}, {210, 0}), label, kButtonText, kCream,
+        // Lined up with the volume sliders' labels above.
+        Write(Box(line, "label", {0.0f, 0.5f}, {340, 60}, {350 + 170, 0}), label, kButtonText, kCream,
               platform::TextAnchor::MiddleLeft);
         return line.AddComponent<ChoiceMarks>();
     };
-    const platform::Vec2 size{200, 70};
+    const platform::Vec2 size{180, 70};
+    const auto column = [](int i) { return platform::Vec2{110.0f + 190.0f * static_cast<float>(i), 0.0f}; };
     ChoiceMarks& pause = row("pauseOnFocusLoss", kPauseLabel, kRowHeight * 0.5f);
     platform::Button& on =
-        BuildChoiceButton(pause.object(), pause, "on", kOnLabel, {0.5f, 0.5f}, {40, 0}, size);
+        BuildChoiceButton(pause.object(), pause, "on", kOnLabel, {0.5f, 0.5f}, column(0), size);
     platform::Button& off =
-        BuildChoiceButton(pause.object(), pause, "off", kOffLabel, {0.5f, 0.5f}, {260, 0}, size);
+        BuildChoiceButton(pause.object(), pause, "off", kOffLabel, {0.5f, 0.5f}, column(1), size);
     ChoiceMarks& sound = row("focusLostSound", kSoundLabel, kRowHeight * 1.5f);
     platform::Button* choices[3] = {};
     for (int i = 0; i < 3; ++i)
         choices[i] = &BuildChoiceButton(sound.object(), sound, std::string("sound") + std::to_string(i),
-                                        kSoundChoices[i], {0.5f, 0.5f},
-                                        {40.0f + 220.0f * static_cast<float>(i), 0}, size);
+                                        kSoundChoices[i], {0.5f, 0.5f}, column(i), size);
     rows.pauseMarks = &pause;
     rows.soundMarks = &sound;
 
