@@ -114,6 +114,21 @@ Difficulty DifficultyNamed(const std::string& name) {
 
 }  // namespace
 
+void AddControllerMappings(const std::filesystem::path& dataDir) {
+    std::error_code ec;
+    const std::filesystem::path file = dataDir / kControllerMappingsFile;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    const int added = SDL_GameControllerAddMappingsFromFile(file.string().c_str());
+    if (added < 0) {
+        platform::Log::Warning("input: cannot read the pad mappings in {}: {}", file.string(),
+                               SDL_GetError());
+    } else if (added == 0) {
+        platform::Log::Warning("input: {} holds no pad mapping SDL can use", file.string());
+    } else {
+        platform::Log::Info("input: {} pad mappings from {}", added, file.string());
+    }
+}
+
 App::App(Options options) : options_(std::move(options)) {}
 
 App::~App() = default;
@@ -188,6 +203,13 @@ bool App::AddSystems() {
         const DisplaySettings display = StoredDisplaySettings();
         video.vsync = display.vsync && !options_.noVsync;
         video.fullscreen = display.fullscreen && !options_.headless;
+        // Where the window stood when the game last closed (a headless frame keeps its own size).
+        if (display.placementKnown && !options_.headless) {
+            video.x = display.windowX;
+            video.y = display.windowY;
+            video.width = display.windowWidth;
+            video.height = display.windowHeight;
+        }
         if (!options_.headless) video.icon = content::GameIcon();
         video.logFirstFrame = true;
         std::string error;
@@ -204,9 +226,16 @@ bool App::AddSystems() {
     if (!options_.headless && !options_.replay) {
         // Pads keep talking while the window is in the background; plugged in later, they join.
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        // Face buttons by where they sit, not by what is printed on them: jump is the bottom button
+        // on every pad, and the prompts name it as that pad prints it.
+        SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+        // SDL's controller database comes with SDL_INIT_GAMECONTROLLER, with the mappings of
+        // SDL_GAMECONTROLLERCONFIG (and SDL_GAMECONTROLLERCONFIG_FILE) over it.
         if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK | SDL_INIT_EVENTS) != 0) {
             platform::Log::Warning("input: no joysticks or gamepads ({}); keyboard, mouse and touch only",
                                    SDL_GetError());
+        } else {
+            AddControllerMappings(platform::SettingsStore::Instance().filePath().parent_path());
         }
     }
     input_ = &world_.EmplaceSystem<platform::InputSystem>();
@@ -237,6 +266,7 @@ bool App::AddSystems() {
     if (renderer) {
         renderer_ = &world_.AddSystem(std::move(renderer));
         renderer_->drawEachFrame = !options_.headless;
+        fullscreenSeen_ = renderer_->fullscreen();
         OnFrameSize(renderer_->frameSize());
     }
     return true;
@@ -290,18 +320,32 @@ void App::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) world_.RequestQuit();
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED &&
+            renderer_ != nullptr) {
             OnFrameSize(renderer_->frameSize());
         }
         // A replay plays the recorded input alone; the person watching it does not join in.
         if (options_.replay) continue;
-        const platform::Vec2 frame = renderer_->frameSize();
-        pointers_.HandleEvent(event, frame, frame);
+        // Alt+Enter is the window's: the menus do not also take it as Enter.
+        if (platform::RenderSystem::IsFullscreenToggle(event)) continue;
+        if (renderer_ != nullptr) {
+            // The mouse comes in window points; the frame has more pixels on a high-density display.
+            const platform::Vec2 frame = renderer_->frameSize();
+            const platform::Vec2 window = renderer_->windowSize();
+            pointers_.HandleEvent(event, window, frame);
+            if (frame.x > 0.0f && frame.y > 0.0f)
+                input_->SetWindowScale({frame.x / window.x, frame.y / window.y});
+        }
         input_->HandleEvent(event);
     }
 }
 
 void App::AfterFrame() {
+    // Fullscreen toggled (F11, Alt+Enter, the 全屏 choice): remembered for the next run at once.
+    if (renderer_ != nullptr && renderer_->windowed() && renderer_->fullscreen() != fullscreenSeen_) {
+        fullscreenSeen_ = renderer_->fullscreen();
+        RememberWindow(*renderer_);
+    }
     if (options_.headless && !options_.replay && input_ != nullptr) scriptedMouse_.Follow(input_->mouse());
     // The battle is requested once the persistent scene (and with it the loader) is up.
     if (options_.battle && !battleRequested_ && world_.FindScene(content::kPersistentScene) != nullptr)
@@ -331,6 +375,9 @@ bool App::TimeIsUp() const {
 }
 
 void App::StepHeadless() {
+    // A headless run opens no SDL events of its own; where something else has (a test plugging
+    // virtual pads in), what it queues comes in as a window's events do.
+    if (SDL_WasInit(SDL_INIT_EVENTS) != 0) PumpEvents();
     world_.Step(FrameTime(options_.fixedDt));
     AfterFrame();
 }
@@ -534,6 +581,7 @@ int App::Run() {
     }
     // Without --screenshot-at (or when the run ended first), the last frame is the one saved.
     if (options_.screenshot && !screenshotTaken_ && renderer_ != nullptr) TakeScreenshot();
+    if (renderer_ != nullptr) RememberWindow(*renderer_);
     world_.DestroyEverything();
     platform::SettingsStore::Instance().Save();
     if (replayFailed) return 2;

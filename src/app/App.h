@@ -75,6 +75,7 @@ class App {
     GameSceneEvent* sceneToOpen_ = nullptr;
     bool sceneRequested_ = false;
     bool screenshotFailed_ = false;
+    bool fullscreenSeen_ = false;  // the window's fullscreen state last remembered
 
     std::optional<platform::InputReplay> pendingReplay_;  // read at start, handed to the input system
     std::vector<double> replayFrameTimes_;
@@ -82,6 +83,12 @@ class App {
     std::optional<std::string> replayBallSet_;
     std::unique_ptr<platform::InputRecorder> recorder_;
 };
+
+// Mappings for unusual pads, in SDL's controller-database format, that a player may put beside the
+// settings: read when the game starts, if the file is there. A file SDL cannot read is reported
+// and the pads go on with SDL's own database.
+inline constexpr const char* kControllerMappingsFile = "gamecontrollerdb.txt";
+void AddControllerMappings(const std::filesystem::path& dataDir);
 
 // --check-assets: loads every animation file and reports the first error of each; 0 when all are sound.
 int CheckAssets(const Options& options);

@@ -189,6 +189,10 @@ PausePanel BuildPausePanel(Object& canvas) {
     pause.quit = &LabelButton(panel, "quit", "返回菜单", {0.5f, 0.0f}, {0, 690});
     dim.AddComponent<platform::DefaultSelection>().firstSelected = pause.resume;
     pause.cancel = &dim.AddComponent<PanelCancel>();
+    // Why the battle stopped, when it stopped by itself (a pad pulled out, the window left).
+    pause.noticePlate = &Panel(dim, "notice", {0.5f, 0.0f}, {1300, 76}, {0, 96}, Color::Hex(0x121110, 0.95f));
+    pause.notice = &Write(Fill(*pause.noticePlate, "line"), "", kBodyText, kGoldBright);
+    pause.noticePlate->SetActive(false);
     dim.SetActive(false);
     return pause;
 }

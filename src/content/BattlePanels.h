@@ -39,6 +39,9 @@ struct PausePanel {
     platform::Button* restart = nullptr;
     platform::Button* quit = nullptr;
     PanelCancel* cancel = nullptr;  // the east button; for the battle to connect to 继续
+    // Over the panel, hidden: why the battle stopped by itself (the plate, and its line).
+    platform::Object* noticePlate = nullptr;
+    platform::Text* notice = nullptr;
 };
 
 // "操作说明": the keyboard and gamepad tables and a 返回 button; the whole panel is also a UI touch

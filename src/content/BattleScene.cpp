@@ -47,6 +47,7 @@
 #include "shell/ControlLayout.h"
 #include "shell/EventChannels.h"
 #include "shell/GauntletRun.h"
+#include "shell/InterruptionPause.h"
 #include "shell/Teleport.h"
 #include "shell/UIManager.h"
 #include "ui/BattleData.h"
@@ -144,6 +145,11 @@ UIManager& WireFightUI(Object& manager, const BattleHud& hud, bool keyboardLayou
     hud.pause.cancel->onCancel.AddListener(&ui, &UIManager::TogglePausePanel);
     hud.guide.cancel->onCancel.AddListener(&ui, &UIManager::TurnOffGuide);
     hud.pause.volume->onValueChanged.AddListener([](float v) { channels::volume.Get().RaisedEvent(v); });
+    // A pad pulled out or the window left pauses the fight through this manager, saying why.
+    auto& interruptions = manager.AddComponent<InterruptionPause>();
+    interruptions.uiManager = &ui;
+    interruptions.noticePlate = hud.pause.noticePlate;
+    interruptions.notice = hud.pause.notice;
     return ui;
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/UiInputBridge.h"
 #include "player/HurtAnimation.h"
 #include "player/PlayerStateScripts.h"
+#include "shell/BackgroundSound.h"
 #include "shell/Channels.h"
 #include "shell/CountManager.h"
 #include "shell/EventChannels.h"
@@ -76,6 +77,8 @@ void BuildPersistentScene(platform::Scene& /*scene*/) {
         sound::AddAudioManager(world.CreateObject("AudioManager"), FindBattle(Boss::GuangZhi)->musicTheme);
     // The music and effects levels the player chose last time, heard from the first sound on.
     if (platform::AudioMixer* mixer = WorldMixer(audio)) ApplyStoredLineVolumes(*mixer);
+    // The sound steps back while the window is in the background.
+    world.CreateObject("BackgroundSound").AddComponent<BackgroundSound>();
     Object& events = world.CreateObject("EventSystem");
     events.AddComponent<platform::EventSystem>();
     events.AddComponent<platform::UiInputBridge>().actions = BuildPlayerInputControlAsset();

@@ -84,6 +84,10 @@ void UIManager::Pause(const platform::CallbackContext& /*context*/) {
     TogglePausePanel();
 }
 
+bool UIManager::paused() const {
+    return IsShown(pausePanel) || IsShown(guidePanel);
+}
+
 void UIManager::TogglePausePanel() {
     if (IsShown(pausePanel)) {
         SetShown(pausePanel, false);

@@ -58,6 +58,9 @@ class UIManager : public platform::Component {
     DataEvent* dataEvent = nullptr;
     FloatEventSO* syncVolumeEvent = nullptr;
 
+    // The pause panel or the guide opened from it is shown: the battle stands still.
+    bool paused() const;
+
     // Pause-menu buttons.
     void TogglePausePanel();
     void ViewGuideWhenPause();

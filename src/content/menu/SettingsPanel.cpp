@@ -2,6 +2,7 @@
 
 #include "content/settings/BallSetTab.h"
 #include "content/settings/DisplayTab.h"
+#include "content/settings/FocusRows.h"
 #include "content/settings/LayoutChoice.h"
 #include "content/settings/RebindPage.h"
 
@@ -174,6 +175,8 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     s.musicVolume->object().AddComponent<LineVolumeSlider>().line = VolumeLine::Music;
     s.effectsVolume = &VolumeSlider(*page[0], "effectsVolume", "音效", 360.0f);
     s.effectsVolume->object().AddComponent<LineVolumeSlider>().line = VolumeLine::Effects;
+    // Under the sliders: what the window in the background does to the battle and the sound.
+    BuildFocusRows(*page[0], 450.0f);
     // 技能球 and 画面: their pages are filled by their own builders.
     s.ballSetTabBody = &Fill(*page[1], "ballSetTabBody");
     BuildBallSetTab(*s.ballSetTabBody);

@@ -33,6 +33,13 @@ void DisplayTab::OnEnable() {
     ShowStored();
 }
 
+void DisplayTab::OnFrame() {
+    const platform::RenderSystem* renderer = world().GetSystem<platform::RenderSystem>();
+    ChoiceMarks* row = fullscreenMarks.Get();
+    if (renderer == nullptr || !renderer->windowed() || row == nullptr) return;
+    if (row->marked() != MarkIndex(renderer->fullscreen())) row->Mark(MarkIndex(renderer->fullscreen()));
+}
+
 void DisplayTab::ShowStored() {
     const DisplaySettings stored = StoredDisplaySettings();
     if (ChoiceMarks* row = fullscreenMarks.Get()) row->Mark(MarkIndex(stored.fullscreen));

@@ -26,6 +26,8 @@ class DisplayTab : public platform::Component {
 
   protected:
     void OnEnable() override;
+    // F11 and Alt+Enter switch fullscreen behind the tab's back: its marks follow the window.
+    void OnFrame() override;
 
   private:
     void ShowStored();

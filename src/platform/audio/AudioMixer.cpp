@@ -33,3 +33,13 @@ bool AudioMixer::GetFloat(std::string_view name, float& value) const {
 }
 
 }  // namespace platform
+
+namespace platform {
+
+void AudioMixer::SetBackgroundGain(float gain) {
+    // A value that is not a number leaves the output as it was.
+    if (!(gain >= 0.0f)) return;
+    background_.store(std::min(gain, 1.0f), std::memory_order_relaxed);
+}
+
+}  // namespace platform

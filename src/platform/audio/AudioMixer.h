@@ -43,6 +43,14 @@ class AudioMixer {
         if (group == MixerGroup::Master) return 1.0f;
         return gains_[static_cast<std::size_t>(group)].load(std::memory_order_relaxed);
     }
+    // A gain over the whole output that no exposed level shows: the game turns itself down while
+    // its window is in the background, and the volume sliders keep reading what the player set.
+    // 0..1; 1 is no change.
+    void SetBackgroundGain(float gain);
+    float backgroundGain() const { return background_.load(std::memory_order_relaxed); }
+    // What the output is finally scaled by: the master level times the background gain.
+    float outputGain() const { return masterGain() * backgroundGain(); }
+
     GroupGains groupGains() const {
         return {1.0f, groupGain(MixerGroup::Music), groupGain(MixerGroup::Effects)};
     }
@@ -53,6 +61,7 @@ class AudioMixer {
 
     std::array<float, kMixerGroupCount> decibels_{0.0f, 0.0f, 0.0f};
     std::array<std::atomic<float>, kMixerGroupCount> gains_{1.0f, 1.0f, 1.0f};
+    std::atomic<float> background_{1.0f};
 };
 
 }  // namespace platform

@@ -85,7 +85,7 @@ void AudioSystem::RenderOnAudioThread(void* self, float* stereo, std::size_t fra
         std::fill(stereo, stereo + 2 * frames, 0.0f);
         return;
     }
-    audio->voices_.Render(stereo, frames, audio->mixer_.masterGain(), audio->mixer_.groupGains());
+    audio->voices_.Render(stereo, frames, audio->mixer_.outputGain(), audio->mixer_.groupGains());
 }
 
 void AudioSystem::OnEndOfFrame() {

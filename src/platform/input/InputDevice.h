@@ -8,6 +8,7 @@
 
 #include "platform/input/ControlLayout.h"
 #include "platform/input/InputValue.h"
+#include "platform/input/PadType.h"
 
 namespace platform {
 
@@ -20,6 +21,13 @@ class InputDevice {
     int id() const { return id_; }
     const std::string& name() const { return name_; }
     bool isVirtual() const { return isVirtual_; }
+    // What a gamepad's controls are printed with (SDL's controller database tells the SDL side).
+    PadType padType() const { return padType_; }
+    void SetPadType(PadType type) { padType_ = type; }
+    // Whether a control of this device has been pressed (or pushed past a button's press point)
+    // since it was connected: a pad lying idle on the desk is not the one the player holds.
+    bool used() const { return used_; }
+    void MarkUsed() { used_ = true; }
 
     InputValue Value(int control) const { return values_[static_cast<std::size_t>(control)]; }
     float Actuation(int control) const;
@@ -39,6 +47,8 @@ class InputDevice {
     int id_;
     std::string name_;
     bool isVirtual_;
+    PadType padType_ = PadType::Generic;
+    bool used_ = false;
     std::vector<InputValue> values_;
 };
 

@@ -113,7 +113,8 @@ InputReplayResult ParseInputReplay(std::string_view text) {
         if (ended) return fail("the replay goes on after its 'end' line");
         const auto f = Fields(line, line.starts_with("+ ") ? 6 : 8);
         const std::string_view kind = f[0];
-        const bool isEvent = kind == "w" || kind == "+" || kind == "-" || kind == "t" || kind == "end";
+        const bool isEvent =
+            kind == "w" || kind == "+" || kind == "-" || kind == "f" || kind == "t" || kind == "end";
         if (!isEvent) {
             if (inEvents) return fail(fmt::format("'{}' is not a replay line", Excerpt(line)));
             if (f.size() != 2) return fail(fmt::format("expected 'key value', found '{}'", Excerpt(line)));
@@ -149,6 +150,13 @@ InputReplayResult ParseInputReplay(std::string_view text) {
         }
         ReplayEvent event;
         event.frame = *frame;
+        if (kind == "f") {
+            if (f.size() != 3 || (f[2] != "0" && f[2] != "1")) return fail("expected 'f FRAME 0|1'");
+            event.kind = ReplayEvent::Kind::Focus;
+            event.focused = f[2] == "1";
+            replay.events.push_back(std::move(event));
+            continue;
+        }
         const auto device = f.size() >= 3 ? ParseWholeNumber(f[2]) : std::nullopt;
         if (!device || *device > 1'000'000) return fail("expected a device number after the frame");
         event.device = static_cast<int>(*device);
@@ -259,6 +267,10 @@ void InputRecorder::AddDevice(std::int64_t frame, int device, DeviceLayout layou
 
 void InputRecorder::RemoveDevice(std::int64_t frame, int device) {
     if (file_ != nullptr) fmt::print(file_, "- {} {}\n", frame, device);
+}
+
+void InputRecorder::Focus(std::int64_t frame, bool focused) {
+    if (file_ != nullptr) fmt::print(file_, "f {} {}\n", frame, focused ? 1 : 0);
 }
 
 void InputRecorder::FrameTime(std::int64_t frame, double seconds) {

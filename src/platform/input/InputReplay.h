@@ -9,6 +9,7 @@
 //   + 0 4 Gamepad virtual Virtual Gamepad    device 4 (a Gamepad) came at frame 0, and its name
 //   w 812 1 d 1065353216                     frame 812: device 1, control "d", value bits (x [y z w])
 //   - 900 4                                  frame 900: device 4 went
+//   f 950 0                                  frame 950: the window lost focus (1: got it back)
 //   t 813 4572414629676717179                frame 813 took this long (the bits of the double)
 //   end 5210                                 the run ended after frame 5210
 //
@@ -39,7 +40,7 @@ inline constexpr int kReplayFormatVersion = 1;
 inline constexpr std::size_t kLargestReplay = 64 * 1024 * 1024;
 
 struct ReplayEvent {
-    enum class Kind : std::uint8_t { Write, AddDevice, RemoveDevice };
+    enum class Kind : std::uint8_t { Write, AddDevice, RemoveDevice, Focus };
     Kind kind = Kind::Write;
     std::int64_t frame = 0;
     int device = 0;
@@ -50,6 +51,8 @@ struct ReplayEvent {
     DeviceLayout layout = DeviceLayout::Keyboard;
     bool isVirtual = false;
     std::string name;
+    // Focus
+    bool focused = true;
 };
 
 struct InputReplay {
@@ -95,6 +98,7 @@ class InputRecorder {
     void AddDevice(std::int64_t frame, int device, DeviceLayout layout, bool isVirtual,
                    std::string_view name);
     void RemoveDevice(std::int64_t frame, int device);
+    void Focus(std::int64_t frame, bool focused);
     void FrameTime(std::int64_t frame, double seconds);
     // Writes the "end" line and closes the file; false when anything could not be written.
     bool Finish(std::int64_t lastFrame);

@@ -131,6 +131,9 @@ void InputSystem::ApplyReplayEvent(const ReplayEvent& e) {
         case ReplayEvent::Kind::RemoveDevice:
             if (device != nullptr) RemoveDevice(*device);
             return;
+        case ReplayEvent::Kind::Focus:
+            SetFocus(e.focused);
+            return;
         case ReplayEvent::Kind::Write:
             if (device == nullptr || device->layout() != e.layout) {
                 replayError_ = fmt::format("the replay writes to device {}, which is not there", e.device);
@@ -187,9 +190,10 @@ void InputSystem::OnInput() {
 
 // ---- Devices ---------------------------------------------------------------------------------------------
 
-InputDevice& InputSystem::AddDevice(DeviceLayout layout, std::string name, bool isVirtual) {
+InputDevice& InputSystem::AddDevice(DeviceLayout layout, std::string name, bool isVirtual, PadType padType) {
     devices_.push_back(std::make_unique<InputDevice>(layout, nextDeviceId_++, std::move(name), isVirtual));
     InputDevice& device = *devices_.back();
+    device.SetPadType(padType);
     if (recorder_ != nullptr)
         recorder_->AddDevice(updateCount_, device.id(), layout, isVirtual, device.name());
     byLayout_[static_cast<std::size_t>(layout)].push_back(&device);
@@ -210,6 +214,7 @@ void InputSystem::RemoveDevice(InputDevice& device) {
 
     auto& list = byLayout_[static_cast<std::size_t>(device.layout())];
     std::erase(list, &device);
+    if (lastPad_ == &device) lastPad_ = nullptr;
     for (auto& v : virtualDevices_) {
         if (v == &device) v = nullptr;
     }
@@ -236,7 +241,53 @@ void InputSystem::WriteControl(InputDevice& device, int control, InputValue valu
     if (recorder_ != nullptr) recorder_->Write(updateCount_, device.id(), device.layout(), control, value);
     changed_.clear();
     device.Write(control, value, changed_);
+    if (changed_.empty()) return;
+    if (control >= 0 && control < device.controls().size() &&
+        device.Actuation(control) >= InputSettings::defaultButtonPressPoint) {
+        device.MarkUsed();
+        if (device.layout() == DeviceLayout::Gamepad) lastPad_ = &device;
+    }
+    Dispatch(device);
+}
+
+void InputSystem::ReleaseDevice(InputDevice& device) {
+    changed_.clear();
+    if (&device == mouse_) {
+        // Its buttons only: the pointer stays where it is.
+        const MouseControls& m = MouseLayoutControls();
+        for (int button : {m.leftButton, m.rightButton, m.middleButton, m.forwardButton, m.backButton})
+            device.Write(button, InputValue{}, changed_);
+    } else {
+        device.ResetAll(changed_);
+    }
+    // Not recorded: what calls this is itself in a replay (a device going, a change of focus), and
+    // does it again there.
     if (!changed_.empty()) Dispatch(device);
+}
+
+void InputSystem::ReleaseAll() {
+    for (std::size_t i = 0; i < devices_.size(); ++i)
+        ReleaseDevice(*devices_[i]);
+}
+
+PadType InputSystem::currentPadType() const {
+    if (lastPad_ != nullptr) return lastPad_->padType();
+    const auto& pads = DevicesOf(DeviceLayout::Gamepad);
+    for (auto it = pads.rbegin(); it != pads.rend(); ++it) {
+        if (!(*it)->isVirtual()) return (*it)->padType();
+    }
+    return PadType::Xbox;
+}
+
+void InputSystem::SetFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (recorder_ != nullptr) recorder_->Focus(updateCount_, focused);
+    if (!focused) {
+        ReleaseDevice(*keyboard_);
+        ReleaseDevice(*mouse_);
+    }
+    focusChanged.Invoke(focused);
 }
 
 void InputSystem::Dispatch(InputDevice& device) {

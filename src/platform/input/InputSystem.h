@@ -65,6 +65,25 @@ class InputSystem : public System {
     // Size of the screen in pixels, to place touches (SDL reports them from 0 to 1).
     void SetScreenSize(Vec2 pixels) { screenSize_ = pixels; }
     Vec2 screenSize() const { return screenSize_; }
+    // Frame pixels per window point: SDL reports the mouse in window points, which a high-density
+    // display draws with more pixels each. The mouse's position is kept in frame pixels.
+    void SetWindowScale(Vec2 framePerWindow) { windowScale_ = framePerWindow; }
+
+    // Every control of every device back to rest, as if all were let go: the phases that ends are
+    // delivered now. For the moments when the player's hands have left the controls the game sees
+    // (a pad pulled out, the window in the background): nothing stays held.
+    void ReleaseAll();
+
+    // The kind of pad the player holds: the gamepad pressed last, else the one connected last;
+    // Xbox (the letters most pads print) when there is none.
+    PadType currentPadType() const;
+
+    // ---- Window focus ----------------------------------------------------------------------------
+    // Told in the input update that the window lost (false) or got back (true) the keyboard's
+    // focus. Losing it releases the keyboard and the mouse first: their releases go to the window
+    // that has the focus now, so they would stay held here. Pads go on reporting in the background.
+    Notifier<bool> focusChanged;
+    bool focused() const { return focused_; }
 
     // ---- Virtual input ---------------------------------------------------------------------------
     // Queued for the next input update. Resolve paths once with ResolveSingleControl().
@@ -114,7 +133,10 @@ class InputSystem : public System {
         float value = 0.0f;
     };
 
-    InputDevice& AddDevice(DeviceLayout layout, std::string name, bool isVirtual);
+    InputDevice& AddDevice(DeviceLayout layout, std::string name, bool isVirtual,
+                           PadType padType = PadType::Generic);
+    void SetFocus(bool focused);
+    void ReleaseDevice(InputDevice& device);
     void RemoveDevice(InputDevice& device);
     void WriteControl(InputDevice& device, int control, InputValue value);
     InputDevice& VirtualTarget(DeviceLayout layout);
@@ -145,6 +167,9 @@ class InputSystem : public System {
     std::array<std::int64_t, kKeyCount> keyUpUpdate_{};
     std::int64_t updateCount_ = 0;
     Vec2 screenSize_{1280.0f, 720.0f};
+    Vec2 windowScale_{1.0f, 1.0f};
+    bool focused_ = true;
+    InputDevice* lastPad_ = nullptr;
 
     InputScript script_;
     std::size_t scriptNext_ = 0;

@@ -65,6 +65,9 @@ bool SdlInputBackend::Concerns(const SDL_Event& event) {
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
             return true;
+        case SDL_WINDOWEVENT:
+            return event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                   event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
         default:
             return false;
     }
@@ -99,7 +102,8 @@ void SdlInputBackend::OpenController(int deviceIndex) {
     pad.controller = controller;
     pad.instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
     const char* name = SDL_GameControllerName(controller);
-    pad.device = &system_.AddDevice(DeviceLayout::Gamepad, name != nullptr ? name : "Gamepad", false);
+    pad.device = &system_.AddDevice(DeviceLayout::Gamepad, name != nullptr ? name : "Gamepad", false,
+                                    PadTypeFromSdl(SDL_GameControllerGetType(controller)));
     pads_.push_back(pad);
     ReadInitialState(pads_.back());
 }
@@ -199,6 +203,10 @@ void SdlInputBackend::Hat(Pad& pad, std::uint8_t value) {
     system_.WriteControl(*pad.device, j.hatRight, Button((value & SDL_HAT_RIGHT) != 0));
 }
 
+Vec2 SdlInputBackend::MouseInFrame(int x, int y) const {
+    return {static_cast<float>(x) * system_.windowScale_.x, static_cast<float>(y) * system_.windowScale_.y};
+}
+
 void SdlInputBackend::Finger(const SDL_TouchFingerEvent& e, bool down, bool up) {
     int slot = -1;
     for (int i = 0; i < static_cast<int>(slots_.size()); ++i) {
@@ -241,16 +249,14 @@ void SdlInputBackend::Process(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) return;
-            system_.WriteControl(
-                system_.mouse(), m.position,
-                InputValue::Of({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+            system_.WriteControl(system_.mouse(), m.position,
+                                 InputValue::Of(MouseInFrame(event.motion.x, event.motion.y)));
             return;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (event.button.which == SDL_TOUCH_MOUSEID) return;
-            system_.WriteControl(
-                system_.mouse(), m.position,
-                InputValue::Of({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+            system_.WriteControl(system_.mouse(), m.position,
+                                 InputValue::Of(MouseInFrame(event.button.x, event.button.y)));
             int control = -1;
             switch (event.button.button) {
                 case SDL_BUTTON_LEFT:
@@ -327,6 +333,10 @@ void SdlInputBackend::Process(const SDL_Event& event) {
                 Hat(*pad, event.jhat.value);
             return;
         }
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) system_.SetFocus(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) system_.SetFocus(false);
+            return;
         case SDL_FINGERDOWN:
             Finger(event.tfinger, true, false);
             return;

@@ -2,8 +2,8 @@
 // Turns SDL events into device control writes: keyboard keys (from events only: pushed events do
 // not reach SDL's own key state), the mouse (ignoring the mouse events SDL makes up from touches),
 // game controllers as "Gamepad" devices, every other joystick as a "Joystick", and fingers as
-// touch-screen slots. Controllers and joysticks are opened when they are plugged in (and those
-// already present at start) and closed when they are pulled out.
+// touch-screen slots, and the window's keyboard focus. Controllers and joysticks are opened when they are
+// plugged in (and those already present at start) and closed when they are pulled out.
 
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+
+#include "platform/core/Math.h"
 
 namespace platform {
 
@@ -54,6 +56,7 @@ class SdlInputBackend {
     void JoystickAxis(Pad& pad, int axis, std::int16_t raw);
     void Hat(Pad& pad, std::uint8_t value);
     void Finger(const SDL_TouchFingerEvent& e, bool down, bool up);
+    Vec2 MouseInFrame(int x, int y) const;
 
     InputSystem& system_;
     std::vector<Pad> pads_;

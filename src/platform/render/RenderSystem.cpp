@@ -87,6 +87,20 @@ std::string VideoDriversWithoutUnreachableWayland() {
     return drivers;
 }
 
+// Whether a window of `w` x `h` at (x, y) would show a good part of itself on some display: a
+// stored place on a display that is gone (a laptop taken off its second screen) is not one.
+bool OnSomeDisplay(int x, int y, int w, int h) {
+    constexpr int kVisible = 64;  // enough of the title bar to take hold of
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        const int left = std::max(x, bounds.x), right = std::min(x + w, bounds.x + bounds.w);
+        const int top = std::max(y, bounds.y), bottom = std::min(y + h, bounds.y + bounds.h);
+        if (right - left >= kVisible && bottom - top >= kVisible) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<RenderSystem> RenderSystem::Create(World& world, const RenderOptions& options,
@@ -167,14 +181,31 @@ bool RenderSystem::OpenWindow(std::string& error) {
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               std::max(options_.width, 1), std::max(options_.height, 1), flags);
+    const int w = std::max(options_.width, 1), h = std::max(options_.height, 1);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    if (options_.x && options_.y) {
+        if (OnSomeDisplay(*options_.x, *options_.y, w, h)) {
+            x = *options_.x;
+            y = *options_.y;
+        } else {
+            Log::Info("render: the window's last place ({}, {}) is on no display now; it opens centred",
+                      *options_.x, *options_.y);
+        }
+    }
+    window_ = SDL_CreateWindow(options_.title.c_str(), x, y, w, h, flags);
     if (window_ == nullptr) {
         error = fmt::format("no display available, cannot open a window ({}): run with --headless",
                             SDL_GetError());
         return false;
     }
     fullscreen_ = options_.fullscreen;
+    if (fullscreen_) {
+        // The plain window it comes back to is the one asked for.
+        placement_ = {x == SDL_WINDOWPOS_CENTERED ? 0 : x, y == SDL_WINDOWPOS_CENTERED ? 0 : y, w, h};
+        placementKnown_ = x != SDL_WINDOWPOS_CENTERED;
+    } else {
+        NotePlacement();
+    }
 
     const Uint32 vsync = options_.vsync ? static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC) : 0u;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
@@ -214,12 +245,40 @@ void RenderSystem::SetWindowIcon() {
     SDL_FreeSurface(icon);
 }
 
+void RenderSystem::NotePlacement() {
+    if (window_ == nullptr || fullscreen_) return;
+    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN |
+                                        SDL_WINDOW_FULLSCREEN_DESKTOP)) != 0)
+        return;
+    SDL_GetWindowPosition(window_, &placement_.x, &placement_.y);
+    SDL_GetWindowSize(window_, &placement_.width, &placement_.height);
+    placementKnown_ = true;
+}
+
+bool RenderSystem::windowedPlacement(Placement& out) const {
+    if (window_ == nullptr || !placementKnown_) return false;
+    out = placement_;
+    return true;
+}
+
+Vec2 RenderSystem::windowSize() const {
+    if (window_ == nullptr) return frameSize();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return frameSize();
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+bool RenderSystem::IsFullscreenToggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat != 0) return false;
+    const SDL_Scancode key = event.key.keysym.scancode;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    return key == SDL_SCANCODE_F11 || (alt && (key == SDL_SCANCODE_RETURN || key == SDL_SCANCODE_KP_ENTER));
+}
+
 int RenderSystem::WatchEvents(void* self, SDL_Event* event) {
     auto* system = static_cast<RenderSystem*>(self);
-    if (event->type == SDL_KEYDOWN && event->key.keysym.scancode == SDL_SCANCODE_F11 &&
-        event->key.repeat == 0) {
-        system->toggleRequested_ = true;
-    }
+    if (IsFullscreenToggle(*event)) system->toggleRequested_ = true;
     // Render targets lost with the device: the canvas no longer holds the shown frame.
     if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
         system->redrawRequested_ = true;
@@ -228,15 +287,19 @@ int RenderSystem::WatchEvents(void* self, SDL_Event* event) {
             // The window's pixels may be gone or stale: the next frame is drawn whatever it holds.
             case SDL_WINDOWEVENT_SHOWN:
             case SDL_WINDOWEVENT_EXPOSED:
+            case SDL_WINDOWEVENT_MAXIMIZED:
+                system->redrawRequested_ = true;
+                break;
             case SDL_WINDOWEVENT_RESIZED:
             case SDL_WINDOWEVENT_SIZE_CHANGED:
-            case SDL_WINDOWEVENT_MAXIMIZED:
             case SDL_WINDOWEVENT_RESTORED:
                 system->redrawRequested_ = true;
+                system->NotePlacement();
                 break;
             case SDL_WINDOWEVENT_MOVED:  // perhaps onto another display, with another refresh
                 system->redrawRequested_ = true;
                 system->UpdateRefreshPeriod();
+                system->NotePlacement();
                 break;
             default:
                 break;
@@ -262,6 +325,7 @@ const char* RenderSystem::driverName() const {
 
 void RenderSystem::SetFullscreen(bool fullscreen) {
     if (window_ == nullptr || fullscreen == fullscreen_) return;
+    if (fullscreen) NotePlacement();  // the plain window to come back to
     if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         Log::Warning("render: cannot {} fullscreen: {}", fullscreen ? "enter" : "leave", SDL_GetError());
         return;

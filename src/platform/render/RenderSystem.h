@@ -10,11 +10,12 @@
 // presented; in a window with vsync the loop then waits out the display's refresh instead.
 //
 // The camera is the world's active CameraRig, or `fallbackCamera` when there is none.
-// F11 toggles fullscreen in a window; fullscreen and vsync can also be set at any time (watched on SDL's
-// event queue, so input handling is untouched).
+// F11 and Alt+Enter toggle fullscreen in a window; fullscreen and vsync can also be set at any time (watched
+// on SDL's event queue, so input handling is untouched).
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,10 @@ struct RenderOptions {
     Mode mode = Mode::Offscreen;
     int width = 1280;  // the window's first size, or the off-screen frame
     int height = 720;
+    // Where the window's top-left corner goes on the desktop; unset (or off every display, as when
+    // the display it was on is gone) it opens centred.
+    std::optional<int> x;
+    std::optional<int> y;
     bool vsync = true;
     bool fullscreen = false;
     bool resizable = true;
@@ -91,6 +96,18 @@ class RenderSystem : public System {
     int width() const { return width_; }
     int height() const { return height_; }
     Vec2 frameSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    // The window's size in the desktop's points: smaller than the frame on a high-density display,
+    // where the frame is drawn at the pixels the display has. The frame size off-screen.
+    Vec2 windowSize() const;
+
+    // The window's place and size when it last stood as a plain window (not fullscreen, not
+    // maximised), to be opened there again next time; false off-screen.
+    struct Placement {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    bool windowedPlacement(Placement& out) const;
+    // Whether the key event is one of the fullscreen toggles (F11, Alt+Enter).
+    static bool IsFullscreenToggle(const SDL_Event& event);
     const char* driverName() const;
 
     void SetFullscreen(bool fullscreen);
@@ -148,6 +165,7 @@ class RenderSystem : public System {
     bool OpenWindow(std::string& error);
     bool OpenOffscreen(std::string& error);
     void SetWindowIcon();
+    void NotePlacement();
     void UpdateFrameSize();
     void BuildFrame();
     void PrepareFrame();
@@ -178,6 +196,8 @@ class RenderSystem : public System {
     bool fullscreen_ = false;
     bool vsync_ = false;
     bool toggleRequested_ = false;
+    Placement placement_;
+    bool placementKnown_ = false;
     int width_ = 0;
     int height_ = 0;
     std::int64_t framesDrawn_ = 0;
