@@ -28,6 +28,7 @@
 #include "content/sound/SoundLibrary.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/ControllerLibrary.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Excerpt.h"
@@ -57,6 +58,8 @@ namespace app {
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
+// The bottom of the volume slider's range: nothing heard.
+constexpr float kSilentDecibels = -80.0f;
 void OnSignal(int) {
     interrupted = 1;
 }
@@ -340,7 +343,13 @@ void App::WatchAskedReplay() {
     watchedReplay_ = true;
     platform::Log::Notice("回放：{}", pendingWatch_.filename().string());
     if (renderer_ != nullptr) renderer_->SetWindowShown(false);
+    // The menu falls silent while the replay's battle is heard, and sounds again after it.
+    auto* audio = world_.GetSystem<platform::AudioSystem>();
+    float level = 0.0f;
+    const bool silenced = audio != nullptr && audio->mixer().GetFloat("MasterVolume", level);
+    if (silenced) audio->mixer().SetFloat("MasterVolume", kSilentDecibels);
     const int code = WatchReplay(options_, pendingWatch_, dataDir_);
+    if (silenced) audio->mixer().SetFloat("MasterVolume", level);
     if (renderer_ != nullptr) renderer_->SetWindowShown(true);
     if (code == 0) {
         platform::Log::Notice("回放结束，回到菜单");

@@ -1,12 +1,15 @@
 // The 记录 tab through the real menu with the mouse: the last battles listed newest first, the chart
 // of the chosen boss's times with its best marked, and 回放 on a battle whose replay is kept, which
-// plays it to its end in a run of its own and comes back to the menu.
+// plays it to its end in a run of its own and comes back to the menu, heard as before; 清除记录
+// then empties the page.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "LiveMenu.h"
 #include "content/menu/HistoryPage.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "shell/BattleHistory.h"
@@ -85,12 +88,25 @@ TEST(HistoryTabTest, TheRecordsTabListsTheBattlesChartsTheirTimesAndWatchesAKept
     EXPECT_EQ(FindShown(run, "dot0", "chart"), nullptr);
     EXPECT_EQ(FindShown(run, "bestRing", "chart"), nullptr);
 
+    platform::AudioMixer& mixer = run.world().GetSystem<platform::AudioSystem>()->mixer();
+    float before = 0.0f, after = 1.0f;
+    ASSERT_TRUE(mixer.GetFloat("MasterVolume", before));
     platform::LogCapture log;
     MousePress(run, "watch0", "historyList");
     EXPECT_TRUE(log.Contains("回放结束，回到菜单")) << "the replay did not play to its end";
-    // Back where the player was, the menu running on.
+    // Back where the player was, the menu running on and heard as before.
     run.Step(5);
     EXPECT_NE(FindShown(run, "historyList", "SettingPanel"), nullptr);
+    ASSERT_TRUE(mixer.GetFloat("MasterVolume", after));
+    EXPECT_EQ(after, before);
+
+    // 清除记录 takes the history and its replays with the best times.
+    MousePress(run, "clearRecords", "SettingPanel");
+    MousePress(run, "yes", "confirmation");
+    run.Step(3);
+    EXPECT_EQ(list->FindChild("row0")->GetComponent<platform::Text>()->text, "尚无战斗记录");
+    EXPECT_FALSE(live::fs::exists(HistoryFile(run.dataDir)));
+    EXPECT_TRUE(live::fs::is_empty(ReplaysFolder(run.dataDir)));
 }
 
 }  // namespace
