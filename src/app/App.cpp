@@ -2,6 +2,9 @@
 
 #include "app/AutoPlayer.h"
 #include "app/BattleReferee.h"
+#include "app/HistoryKeeper.h"
+#include "app/ReplayOverlay.h"
+#include "app/ReplayWatch.h"
 
 #include <SDL.h>
 
@@ -26,6 +29,7 @@
 #include "content/sound/SoundLibrary.h"
 #include "platform/animation/AnimationSystem.h"
 #include "platform/animation/ControllerLibrary.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Excerpt.h"
@@ -50,11 +54,14 @@
 #include "shell/DisplaySettings.h"
 #include "shell/EventChannels.h"
 #include "shell/Language.h"
+#include "shell/ReplayShelf.h"
 
 namespace app {
 namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
+// The bottom of the volume slider's range: nothing heard.
+constexpr float kSilentDecibels = -80.0f;
 void OnSignal(int) {
     interrupted = 1;
 }
@@ -143,6 +150,7 @@ bool App::StartPlatform() {
     platform::SettingsStore::Instance().Open(dataDir);
     ReloadLanguage();
     OverrideLanguage(options_.lang ? ParseLanguage(*options_.lang) : std::nullopt);
+    dataDir_ = dataDir;
 
     // The battle controls: the stored 操作布局 unless this run names one.
     SetVSyncForcedOff(options_.noVsync);
@@ -159,6 +167,15 @@ bool App::StartPlatform() {
     platform::Log::Notice("seed {} (repeat this run with --seed {})", seed, seed);
     if (options_.autoplay)
         world_.CreateObject("AutoPlayer", world_.persistentScene()).AddComponent<AutoPlayer>();
+    if (options_.replay && !options_.headless) overlay_ = &ReplayOverlay::Build(world_);
+    // What is watched again goes into no history: it is already there.
+    if (!options_.replay) {
+        historyKeeper_ =
+            &world_.CreateObject("HistoryKeeper", world_.persistentScene()).AddComponent<HistoryKeeper>();
+        historyKeeper_->dataDir = dataDir_;
+        if (recordingKept_)
+            historyKeeper_->replayName = std::filesystem::path(recordingFile_).filename().string();
+    }
     if (options_.battle) {
         auto& referee =
             world_.CreateObject("BattleReferee", world_.persistentScene()).AddComponent<BattleReferee>();
@@ -237,6 +254,10 @@ bool App::AddSystems() {
         } else {
             AddControllerMappings(platform::SettingsStore::Instance().filePath().parent_path());
         }
+    } else if (!options_.headless) {
+        // The pads of the person watching a replay steer its overlay, not the battle.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
     }
     input_ = &world_.EmplaceSystem<platform::InputSystem>();
     if (options_.inputScript) {
@@ -251,7 +272,8 @@ bool App::AddSystems() {
         input_->PlayReplay(std::move(*pendingReplay_));
         pendingReplay_.reset();
     }
-    if (options_.record && !StartRecording(platform::Random::seed())) return false;
+    if (options_.record && !StartRecording(platform::Random::seed(), *options_.record)) return false;
+    if (!options_.record && options_.battle && !options_.replay) StartKeptRecording(platform::Random::seed());
     world_.EmplaceSystem<platform::PhysicsWorld>(content::tuning::kGravity);
     world_.EmplaceSystem<platform::AnimationSystem>();
     platform::ControllerLibrary::Shared().SetDirectory(FindAssetsDir(options_) / "animation");
@@ -324,8 +346,11 @@ void App::PumpEvents() {
             renderer_ != nullptr) {
             OnFrameSize(renderer_->frameSize());
         }
-        // A replay plays the recorded input alone; the person watching it does not join in.
-        if (options_.replay) continue;
+        // A replay plays the recorded input alone; the person watching it steers only the overlay.
+        if (options_.replay) {
+            if (overlay_ != nullptr && renderer_ != nullptr) overlay_->HandleEvent(event, renderer_->frameSize());
+            continue;
+        }
         // Alt+Enter is the window's: the menus do not also take it as Enter.
         if (platform::RenderSystem::IsFullscreenToggle(event)) continue;
         if (renderer_ != nullptr) {
@@ -345,6 +370,13 @@ void App::AfterFrame() {
     if (renderer_ != nullptr && renderer_->windowed() && renderer_->fullscreen() != fullscreenSeen_) {
         fullscreenSeen_ = renderer_->fullscreen();
         RememberWindow(*renderer_);
+    }
+    if (auto watch = TakeWatchRequest()) {
+        std::error_code ec;
+        if (!options_.replay && std::filesystem::is_regular_file(*watch, ec)) {
+            pendingWatch_ = std::move(*watch);
+            WatchAskedReplay();
+        }
     }
     if (options_.headless && !options_.replay && input_ != nullptr) scriptedMouse_.Follow(input_->mouse());
     // The battle is requested once the persistent scene (and with it the loader) is up.
@@ -387,7 +419,59 @@ void App::RunHeadless() {
         StepHeadless();
 }
 
+void App::WatchAskedReplay() {
+    watchedReplay_ = true;
+    platform::Log::Notice("回放：{}", pendingWatch_.filename().string());
+    if (renderer_ != nullptr) renderer_->SetWindowShown(false);
+    // The menu falls silent while the replay's battle is heard, and sounds again after it.
+    auto* audio = world_.GetSystem<platform::AudioSystem>();
+    float level = 0.0f;
+    const bool silenced = audio != nullptr && audio->mixer().GetFloat("MasterVolume", level);
+    if (silenced) audio->mixer().SetFloat("MasterVolume", kSilentDecibels);
+    const int code = WatchReplay(options_, pendingWatch_, dataDir_);
+    if (silenced) audio->mixer().SetFloat("MasterVolume", level);
+    if (renderer_ != nullptr) renderer_->SetWindowShown(true);
+    if (code == 0) {
+        platform::Log::Notice("回放结束，回到菜单");
+    } else {
+        platform::Log::Warning("回放未能播完（{}）", code);
+    }
+}
+
+void App::RunReplayWindowed() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    double owed = 0.0;  // seconds of the replay due on the viewer's clock, not yet stepped
+    const double frames = std::max<std::int64_t>(1, replayEndFrame_);
+    while (!world_.quitRequested() && !TimeIsUp() && !interrupted && !ReplayOver() &&
+           !overlay_->leaveAsked()) {
+        PumpEvents();
+        const auto now = Clock::now();
+        const double wall = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
+        last = now;
+        if (!overlay_->paused()) owed += wall * overlay_->speed();
+        // Each recorded frame with its own time, as many as the viewer's clock has come to; the
+        // picture is drawn once, after the last of them.
+        renderer_->drawEachFrame = false;
+        for (int steps = 0; steps < 64 && !overlay_->paused() && !ReplayOver() && !TimeIsUp(); ++steps) {
+            const double dt = FrameTime(options_.fixedDt);
+            if (owed + 1e-9 < dt) break;
+            owed -= dt;
+            world_.Step(dt);
+            AfterFrame();
+        }
+        owed = std::min(owed, 0.25);
+        overlay_->ShowProgress(static_cast<float>(static_cast<double>(input_->updateCount()) / frames));
+        renderer_->RenderFrame();
+        if (!renderer_->vsync()) std::this_thread::sleep_until(now + std::chrono::milliseconds(8));
+    }
+}
+
 void App::RunWindowed() {
+    if (options_.replay && overlay_ != nullptr) {
+        RunReplayWindowed();
+        return;
+    }
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     while (!world_.quitRequested() && !TimeIsUp() && !interrupted && !ReplayOver()) {
@@ -400,6 +484,7 @@ void App::RunWindowed() {
         if (recorder_) recorder_->FrameTime(input_->updateCount() + 1, dt);
         world_.Step(dt);
         AfterFrame();
+        if (std::exchange(watchedReplay_, false)) last = Clock::now();
         if (platform::Time::targetFrameRate > 0) {
             const auto frameEnd = now + std::chrono::duration<double>(1.0 / platform::Time::targetFrameRate);
             std::this_thread::sleep_until(frameEnd);
@@ -466,7 +551,17 @@ bool App::ReadReplay() {
     return true;
 }
 
-bool App::StartRecording(std::uint64_t seed) {
+void App::StartKeptRecording(std::uint64_t seed) {
+    const std::filesystem::path folder = ReplaysFolder(dataDir_);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string file =
+        (folder / NewReplayName(*options_.battle, options_.difficulty.value_or("xingzhe"))).string();
+    // Without a replay the battle is still fought and written into the history.
+    recordingKept_ = StartRecording(seed, file);
+}
+
+bool App::StartRecording(std::uint64_t seed, const std::string& file) {
     std::vector<std::pair<std::string, std::string>> facts = {{"version", QITIAN_VERSION},
                                                               {"seed", std::to_string(seed)}};
     if (options_.battle) {
@@ -479,11 +574,12 @@ bool App::StartRecording(std::uint64_t seed) {
     facts.emplace_back("fixed-dt", std::to_string(std::bit_cast<std::uint64_t>(options_.fixedDt)));
     recorder_ = std::make_unique<platform::InputRecorder>();
     std::string error;
-    if (!recorder_->Open(*options_.record, facts, error)) {
+    if (!recorder_->Open(file, facts, error)) {
         fmt::print(stderr, "qitian: --record {}\n", error);
         recorder_.reset();
         return false;
     }
+    recordingFile_ = file;
     input_->Record(recorder_.get());
     return true;
 }
@@ -494,10 +590,12 @@ bool App::FinishRecording() {
     const bool written = recorder_->Finish(input_->updateCount());
     recorder_.reset();
     if (!written) {
-        platform::Log::Warning("--record: cannot write {}", *options_.record);
+        platform::Log::Warning("--record: cannot write {}", recordingFile_);
         return false;
     }
-    platform::Log::Info("replay written to {}", *options_.record);
+    platform::Log::Info("replay written to {}", recordingFile_);
+    // The kept replays: the newest and the best, now that this one is among them.
+    if (recordingKept_) PruneReplays(dataDir_, ReadHistory(dataDir_));
     return true;
 }
 
@@ -567,6 +665,7 @@ int App::Run() {
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - runStart).count();
     platform::Log::Info("{} frames, {:.1f} s of game time in {:.2f} s", platform::Time::frameCount,
                         platform::Time::unscaledTime, wall);
+    if (historyKeeper_ != nullptr) historyKeeper_->Flush();
     const bool recordingFailed = !FinishRecording();
     // A replay that could not be followed played something else: its summary is no answer.
     const bool replayFailed = !input_->replayError().empty();

@@ -17,6 +17,7 @@
 
 class BattleReferee;
 class GameSceneEvent;
+class HistoryKeeper;
 
 namespace platform {
 class RenderSystem;
@@ -54,10 +55,16 @@ class App {
     void TakeScreenshot();
     void RunHeadless();
     void RunWindowed();
+    // A replay watched in a window: paced by the overlay's speed, held while it is paused.
+    void RunReplayWindowed();
+    // 回放 asked in the menu: the replay plays in a run of its own while this one waits.
+    void WatchAskedReplay();
     bool TimeIsUp() const;
     // --replay and --record.
     bool ReadReplay();
-    bool StartRecording(std::uint64_t seed);
+    bool StartRecording(std::uint64_t seed, const std::string& file);
+    // A battle that records no replay of its own is recorded into the replays folder.
+    void StartKeptRecording(std::uint64_t seed);
     bool ReplayOver() const;
     double FrameTime(double measured) const;
     bool FinishRecording();
@@ -82,6 +89,13 @@ class App {
     std::int64_t replayEndFrame_ = -1;
     std::optional<std::string> replayBallSet_;
     std::unique_ptr<platform::InputRecorder> recorder_;
+    std::string recordingFile_;
+    bool recordingKept_ = false;  // the recording goes into the replays folder
+    std::filesystem::path dataDir_;
+    HistoryKeeper* historyKeeper_ = nullptr;
+    class ReplayOverlay* overlay_ = nullptr;
+    std::filesystem::path pendingWatch_;
+    bool watchedReplay_ = false;  // this frame waited for a watched replay: its clock starts again
 };
 
 // Mappings for unusual pads, in SDL's controller-database format, that a player may put beside the

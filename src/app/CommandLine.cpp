@@ -126,6 +126,8 @@ void Define(CLI::App& cli, Options& o) {
     cli.add_flag("--check-assets", o.checkAssets, "Load every animation file, report errors and exit");
     cli.add_flag("--list-battles", o.listBattles,
                  "Print the battles that can be fought, one name a line, and exit");
+    cli.add_flag("--history", o.history,
+                 "Print the battle history of the data folder (see --data-dir) as a table, and exit");
     cli.add_option("--sheet", o.sheet, "Render a contact sheet of a character's animations")
         ->expected(2)
         ->type_name("CHARACTER FILE.png");

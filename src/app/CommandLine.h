@@ -20,6 +20,7 @@ struct Options {
     bool noVsync = false;
     bool checkAssets = false;
     bool listBattles = false;
+    bool history = false;  // print the battle history and exit
     bool verbose = false;  // every log line on the terminal, not only warnings, errors and headlines
     std::optional<std::string> battle;      // a name of the battle table (content/Battles.h)
     std::optional<std::string> difficulty;  // xingzhe | rusheng | qitian
@@ -41,6 +42,9 @@ struct Options {
     std::optional<std::string> renderIcon;
     std::optional<std::string> record;  // write a replay of the run to this file
     std::optional<std::string> replay;  // play a replay back (its seed, battle and step with it)
+    // Not on the command line: the game's executable for the runs it starts to watch a replay in
+    // (this very program when unset; a test that runs the game inside itself names the game's).
+    std::optional<std::string> gameExecutable;
 };
 
 struct ParseOutcome {

@@ -9,11 +9,13 @@
 
 #include "app/App.h"
 #include "app/CommandLine.h"
+#include "app/HistoryTable.h"
 #include "content/Battles.h"
 #include "content/GameIcon.h"
 #include "content/GauntletFight.h"
 #include "content/Scenes.h"
 #include "platform/core/Log.h"
+#include "platform/core/SettingsStore.h"
 
 namespace app {
 namespace {
@@ -73,6 +75,9 @@ int RunQitian(int argc, char** argv) {
                                                          : platform::LogLevel::Warning);
     if (int code = NotAvailableYet(*parsed.options)) return code;
     if (parsed.options->listBattles) return ListBattles();
+    if (parsed.options->history)
+        return PrintHistory(parsed.options->dataDir ? std::filesystem::path(*parsed.options->dataDir)
+                                                    : platform::SettingsStore::DefaultDataDir());
     if (parsed.options->checkAssets) return CheckAssets(*parsed.options);
     if (!parsed.options->sheet.empty()) return RenderSheet(*parsed.options);
     if (parsed.options->renderSounds) return RenderSoundFiles(*parsed.options);

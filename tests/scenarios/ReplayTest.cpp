@@ -10,7 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/input/InputReplay.h"
+#include "shell/BattleHistory.h"
+#include "shell/ReplayShelf.h"
 #include "support/RunCommand.h"
 
 namespace {
@@ -37,6 +41,11 @@ std::string Read(const fs::path& file) {
 
 void Write(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
+}
+
+nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, false);
 }
 
 CommandRun Qitian(const std::string& args, const fs::path& log) {
@@ -172,6 +181,77 @@ TEST(ReplayTest, AReplayOfAnotherVersionOrADamagedOneIsRefusedWithExitTwo) {
                                       " --data-dir " + ShellQuote((dir / "data").string()),
                                   dir / "whole.log");
     EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// Every battle fought goes into the history with a replay kept beside it, and that replay, found
+// from the history's own file name, plays to the summary the battle ended with.
+TEST(ReplayTest, ABotBattleIsInTheHistoryAndItsKeptReplayEndsWithTheSummaryItRecorded) {
+    const fs::path dir = FreshDir("bot");
+    const fs::path data = dir / "data";
+    const CommandRun fought = Qitian(
+        "--headless --battle guangzhi --difficulty xingzhe --autoplay --seed 1 "
+        "--max-seconds 600 --summary " +
+            ShellQuote((dir / "fought.json").string()) + " --data-dir " + ShellQuote(data.string()),
+        dir / "fought.log");
+    ASSERT_EQ(fought.exitCode, 0) << fought.output;
+    const nlohmann::json summary = ReadJson(dir / "fought.json");
+    ASSERT_TRUE(summary.is_object());
+
+    const std::vector<HistoryEntry> history = ReadHistory(data);
+    ASSERT_EQ(history.size(), 1u);
+    const HistoryEntry& entry = history[0];
+    EXPECT_EQ(entry.boss, "广智");
+    EXPECT_EQ(entry.difficulty, "行者");
+    EXPECT_EQ(entry.outcome, summary["outcome"]);
+    EXPECT_DOUBLE_EQ(entry.time, summary["battleTime"].get<double>());
+    const nlohmann::json& stats = summary["stats"];
+    EXPECT_EQ(entry.counts.ballCount, stats["ballCount"]);
+    EXPECT_EQ(entry.counts.cumulativeHarm, stats["cumulativeHarm"]);
+    EXPECT_EQ(entry.counts.cumulativeInjury, stats["cumulativeInjury"]);
+    EXPECT_EQ(entry.counts.parryCount, stats["parryCount"]);
+    EXPECT_EQ(entry.counts.perfectDodgeCount, stats["perfectDodgeCount"]);
+    EXPECT_EQ(entry.counts.fourBallHeavyATKCount, stats["fourBallHeavyATKCount"]);
+    const auto kept = KeptReplay(data, entry.replay);
+    ASSERT_TRUE(kept.has_value()) << "the history names no kept replay: '" << entry.replay << "'";
+
+    // Watched again from the history's own file name, into a data folder of its own.
+    const CommandRun watched = Qitian("--headless --replay " + ShellQuote(kept->string()) + " --summary " +
+                                          ShellQuote((dir / "watched.json").string()) + " --data-dir " +
+                                          ShellQuote((dir / "watching").string()),
+                                      dir / "watched.log");
+    ASSERT_EQ(watched.exitCode, 0) << watched.output;
+    const nlohmann::json again = ReadJson(dir / "watched.json");
+    ASSERT_TRUE(again.is_object());
+    EXPECT_EQ(again["outcome"], entry.outcome);
+    EXPECT_DOUBLE_EQ(again["battleTime"].get<double>(), entry.time);
+    EXPECT_EQ(again["stats"], stats);
+    // Watching adds nothing to any history.
+    EXPECT_FALSE(fs::exists(HistoryFile(dir / "watching")));
+    EXPECT_FALSE(fs::exists(ReplaysFolder(dir / "watching")));
+
+    // The same battle on the terminal.
+    const CommandRun table = Qitian("--history --data-dir " + ShellQuote(data.string()), dir / "table.log");
+    ASSERT_EQ(table.exitCode, 0) << table.output;
+    EXPECT_NE(table.output.find("广智"), std::string::npos) << table.output;
+    EXPECT_NE(table.output.find(entry.replay), std::string::npos) << table.output;
+    EXPECT_NE(table.output.find(entry.victory() ? "胜" : "败"), std::string::npos) << table.output;
+}
+
+TEST(ReplayTest, TheTerminalTableSkipsADamagedLineAndSaysSo) {
+    const fs::path dir = FreshDir("damaged");
+    HistoryEntry won;
+    won.date = "2026-12-25T18:04:05Z";
+    won.boss = "虎先锋";
+    won.difficulty = "齐天";
+    won.outcome = "victory";
+    won.time = 75.5;
+    ASSERT_TRUE(AppendHistory(dir, won));
+    std::ofstream(HistoryFile(dir), std::ios::app) << "{\"boss\": \"广智\", \"ti";  // killed mid-write
+    const CommandRun table = Qitian("--history --data-dir " + ShellQuote(dir.string()), dir / "table.log");
+    ASSERT_EQ(table.exitCode, 0) << table.output;
+    EXPECT_NE(table.output.find("01:15:500"), std::string::npos) << table.output;
+    EXPECT_NE(table.output.find("末行不完整"), std::string::npos) << table.output;
+    EXPECT_EQ(table.output.find("广智"), std::string::npos) << table.output;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/menu/SettingsPanel.h"
 
+#include "content/menu/HistoryPage.h"
 #include "content/settings/BallSetTab.h"
 #include "content/settings/DisplayTab.h"
 #include "content/settings/FocusRows.h"
@@ -26,6 +27,7 @@
 #include "shell/Difficulty.h"
 #include "shell/EventChannels.h"
 #include "shell/PlayerBindings.h"
+#include "shell/ReplayShelf.h"
 #include "ui/ButtonHoverEffect.h"
 #include "ui/SettingTabs.h"
 
@@ -38,6 +40,7 @@ using platform::Vec2;
 using namespace hud;
 
 constexpr const char* kTabNames[5] = {"声音", "技能球", "操作", "画面", "记录"};
+constexpr const char* kClearRecordsQuestion = "清除全部最佳用时、战斗记录与回放？\n音量与技能球等设置保留。";
 
 platform::Slider& VolumeSlider(Object& page, const std::string& name, const std::string& label, float y) {
     Write(Box(page, name + "Label", {0.5f, 0.0f}, {700, 50}, {0, y}), label, kButtonText, kCream,
@@ -64,28 +67,6 @@ platform::Slider& VolumeSlider(Object& page, const std::string& name, const std:
     return slider;
 }
 
-// The best times of every boss and difficulty, written when the page is shown.
-class RecordsPage : public platform::Component {
-  public:
-    platform::Ref<platform::Text> table;
-
-  protected:
-    void OnEnable() override {
-        platform::Text* t = table.Get();
-        if (t == nullptr) return;
-        std::string text;
-        for (Boss boss : kAllBosses) {
-            text += std::string(BossDisplayName(boss)) + "：";
-            for (Difficulty d : kAllDifficulties) {
-                const std::string best =
-                    TimeManager::LoadBestTime(BossDisplayName(boss), DifficultyDisplayName(d));
-                text += "  " + std::string(DifficultyDisplayName(d)) + " " + (best.empty() ? "——" : best);
-            }
-            text += "\n";
-        }
-        t->text = text;
-    }
-};
 
 // Opens the first tab's page each time the panel is shown, once the tabs have set themselves up
 // (they hide their pages on their first frame).
@@ -187,9 +168,8 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     s.rebindPage = BuildRebindPage(bindings, *page[2], {570, -96}).root;
     s.layoutChoice = &Box(*page[2], "layoutChoice", {0.5f, 1.0f}, {1400, 160}, {0, -62});
     BuildLayoutChoice(*s.layoutChoice);
-    // 记录
-    Object& table = Box(*page[4], "table", {0.5f, 0.0f}, {1300, 300}, {0, 170});
-    page[4]->AddComponent<RecordsPage>().table = &Write(table, "", kBodyText, kCream);
+    // 记录: the last battles and the chart of one boss's times.
+    BuildHistoryPage(*page[4]);
     s.clearRecords = &LabelButton(*page[4], "clearRecords", "清除记录", {0.5f, 1.0f}, {-260, -80}, {440, 88});
     s.resetAll = &LabelButton(*page[4], "resetAll", "恢复全部默认", {0.5f, 1.0f}, {260, -80}, {440, 88});
 
@@ -202,7 +182,7 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     auto pending = std::make_shared<int>(0);
     s.clearRecords->onClick.AddListener(s.clearRecords, [box, question, pending] {
         *pending = 0;
-        question->text = "清除全部首领的最佳用时？\n音量与技能球等设置保留。";
+        question->text = kClearRecordsQuestion;
         box->SetActive(true);
     });
     s.resetAll->onClick.AddListener(s.resetAll, [box, question, pending] {
@@ -215,6 +195,9 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     confirm.yes->onClick.AddListener(confirm.yes, [box, pending, recordsPage, yes] {
         if (*pending == 0) {
             ClearBestTimes();
+            // The history and its replays are the records too: after 清除记录 the page is empty.
+            const auto dataDir = platform::SettingsStore::Instance().filePath().parent_path();
+            if (!dataDir.empty()) ClearHistoryAndReplays(dataDir);
         } else {
             TimeManager* timer = TimeManager::Instance();
             if (timer != nullptr) timer->ResetRecord();
@@ -224,7 +207,7 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
             BindingsChanged().Invoke();
         }
         box->SetActive(false);
-        // The table shows what is left.
+        // The page shows what is left.
         recordsPage->SetActive(false);
         recordsPage->SetActive(true);
     });

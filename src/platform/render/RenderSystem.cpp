@@ -333,6 +333,16 @@ void RenderSystem::SetFullscreen(bool fullscreen) {
     fullscreen_ = fullscreen;
 }
 
+void RenderSystem::SetWindowShown(bool shown) {
+    if (window_ == nullptr) return;
+    if (shown) {
+        SDL_ShowWindow(window_);
+        SDL_RaiseWindow(window_);
+    } else {
+        SDL_HideWindow(window_);
+    }
+}
+
 void RenderSystem::SetVSync(bool vsync) {
     if (window_ == nullptr || renderer_ == nullptr || vsync == vsync_) return;
     if (SDL_RenderSetVSync(renderer_, vsync ? 1 : 0) != 0) {

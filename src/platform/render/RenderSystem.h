@@ -112,6 +112,8 @@ class RenderSystem : public System {
 
     void SetFullscreen(bool fullscreen);
     bool fullscreen() const { return fullscreen_; }
+    // Hides the window (while another window stands in for it) or shows it again.
+    void SetWindowShown(bool shown);
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
     // Waiting for the display's refresh before each frame is shown (a window only: an off-screen
     // frame has no refresh to wait for, and stays off).
