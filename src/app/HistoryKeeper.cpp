@@ -6,7 +6,35 @@
 #include "platform/core/World.h"
 #include "player/Data.h"
 #include "player/TimeManager.h"
+#include "shell/Boss.h"
 #include "shell/CountManager.h"
+#include "shell/Difficulty.h"
+#include "shell/GauntletRun.h"
+#include "shell/GauntletRunFinished.h"
+
+void HistoryKeeper::OnEnable() {
+    if (listening_) return;
+    listening_ = true;
+    GauntletRunFinishedListeners().AddListener(this, [this](const GauntletResult& run) { RunFinished(run); });
+}
+
+void HistoryKeeper::RunFinished(const GauntletResult& run) {
+    Flush();
+    entry_ = HistoryEntry{};
+    entry_.date = HistoryDateNow();
+    entry_.boss = std::string(kGauntletDisplayName);
+    entry_.difficulty = std::string(DifficultyDisplayName(run.difficulty));
+    entry_.outcome = run.outcome();
+    entry_.time = run.total;
+    for (const GauntletFight& fight : run.fights)
+        entry_.splits.push_back({std::string(BossDisplayName(fight.boss)), fight.split});
+    entry_.replay = replayName;
+    replayName.clear();
+    // The counters on the panel are the last fight's.
+    TakeCounts();
+    pending_ = true;
+    Flush();
+}
 
 void HistoryKeeper::OnFrame() {
     TimeManager* timer = TimeManager::Instance();
@@ -31,6 +59,7 @@ void HistoryKeeper::OnFrame() {
 }
 
 void HistoryKeeper::Finished(const TimeManager& timer) {
+    if (timer._currentBoss == kGauntletDisplayName) return;  // the run is written whole, at its end
     entry_ = HistoryEntry{};
     entry_.date = HistoryDateNow();
     entry_.boss = timer._currentBoss;

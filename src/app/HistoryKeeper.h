@@ -4,6 +4,9 @@
 // counters as the panel shows them, so it is written when the panel is filled (kPanelDelay real
 // seconds after the end), or earlier when the battle's scene goes or the run ends. A battle left
 // from the pause menu never stopped its timer and is no entry.
+//
+// A 连战 is one entry: the run, with each fight's split, written the moment the run is over. Its
+// fights are not written one by one (their clock runs on over the whole run).
 
 #include <filesystem>
 #include <string>
@@ -13,6 +16,7 @@
 #include "shell/BattleHistory.h"
 
 class TimeManager;
+struct GauntletResult;
 
 class HistoryKeeper : public platform::Component {
   public:
@@ -28,11 +32,13 @@ class HistoryKeeper : public platform::Component {
     int written() const { return written_; }
 
   protected:
+    void OnEnable() override;
     void OnFrame() override;
 
   private:
     void Finished(const TimeManager& timer);
     void TakeCounts();
+    void RunFinished(const GauntletResult& run);
 
     platform::Ref<TimeManager> watched_;
     bool sawRunning_ = false;
@@ -40,4 +46,5 @@ class HistoryKeeper : public platform::Component {
     double finishedAt_ = 0.0;
     HistoryEntry entry_;
     int written_ = 0;
+    bool listening_ = false;
 };
