@@ -74,6 +74,13 @@ inline constexpr std::string_view kStartChange = "StartChange";
 inline constexpr std::string_view kQuickCharge = "QuickCharge";
 inline constexpr std::string_view kEndCharge = "EndCharge";
 
+// The fighter's effects (content/FighterEffects.h): the staff's trail through a swing, a blur
+// pulse on the fastest moves, and a puff of smog as a spell is cast.
+inline constexpr std::string_view kStartTrail = "StartTrail";
+inline constexpr std::string_view kStopTrail = "StopTrail";
+inline constexpr std::string_view kTriggerBlur = "TriggerBlur";
+inline constexpr std::string_view kSetUpAvatarSmog = "SetUpAvatarSmog";
+
 // Colour modes of the staff glow as the clips use them.
 inline constexpr int kGlowSlash = 0;
 inline constexpr int kGlowStand = 1;
@@ -94,7 +101,7 @@ inline constexpr std::string_view kConsistentFrontForce = "ConsistentFrontForce"
 inline constexpr std::string_view kStopVelocity = "StopVelocity";
 
 // Every event name a clip of the player may call.
-inline constexpr std::array<std::string_view, 22> kEvents{kDodgeForce,
+inline constexpr std::array<std::string_view, 26> kEvents{kDodgeForce,
                                                           kNormalAttackCombo,
                                                           kFirstCombo,
                                                           kNextCombo,
@@ -115,6 +122,10 @@ inline constexpr std::array<std::string_view, 22> kEvents{kDodgeForce,
                                                           kStartConstantVelocity,
                                                           kStopConstantVelocity,
                                                           kConsistentFrontForce,
-                                                          kStopVelocity};
+                                                          kStopVelocity,
+                                                          kStartTrail,
+                                                          kStopTrail,
+                                                          kTriggerBlur,
+                                                          kSetUpAvatarSmog};
 
 }  // namespace content::player_rig

@@ -7,12 +7,14 @@
 #include "audio/EnemyAudio.h"
 #include "content/CharacterAnimations.h"
 #include "content/EnemyBody.h"
+#include "content/FighterEffects.h"
 #include "content/PhysicsLayers.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/EnemyFlagScripts.h"
 #include "enemy/EnemyWiring.h"
 #include "enemy/Taros2.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/FigureRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -64,6 +66,9 @@ Taros2& BuildTaros(const TarosOptions& options) {
     Object& root = platform::World::Current().Instantiate(
         [&](Object& o) {
             const EnemyBody fighter = BuildEnemyBody(o, EnemyBodyOf(t, options.position, 1.0f), loaded);
+            // The weapon's trail, the blur of its fastest moves, the parry dim, the after-image of its
+            // evades and dashes, and the smog of its spells and heavy landings.
+            AddFighterEffects(o, *o.GetComponent<platform::FigureRenderer>(), fighter_looks::kTaros, "Taros");
             Data& data = fighter.data;
             data.maxHealth = data.currentHealth = t.maxHealth;
             data.guard = data.currentGuard = t.guard;
