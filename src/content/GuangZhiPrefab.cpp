@@ -6,10 +6,12 @@
 #include "content/CharacterAnimations.h"
 #include "content/EnemyBody.h"
 #include "content/FighterEffects.h"
+#include "content/MotionEffects.h"
 #include "content/PlayerPrefab.h"
 #include "enemy/BossWiring.h"
 #include "enemy/EnemyAnimation.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/FigureRenderer.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -36,6 +38,10 @@ GuangZhi& BuildGuangZhi(const GuangZhiOptions& options) {
     Object& root = platform::World::Current().Instantiate(
         [&](Object& o) {
             const EnemyBody fighter = BuildEnemyBody(o, EnemyBodyOf(t, options.position), loaded);
+            // The weapon's trail, the blur of his fastest moves, the parry dim, the after-image of his
+            // evades and dashes, and the smog of his spells and heavy landings.
+            AddFighterEffects(o, *o.GetComponent<platform::FigureRenderer>(), fighter_looks::kGuangZhi,
+                              "GuangZhi");
             Data& data = fighter.data;
             auto& forces = o.AddComponent<ForceManager>();
             forces.targetPos = options.target;

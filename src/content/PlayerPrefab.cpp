@@ -4,10 +4,15 @@
 #include <string_view>
 
 #include "content/FighterEffects.h"
+#include "content/MotionEffects.h"
 #include "content/PlayerRig.h"
 #include "effects/EffectManager.h"
 #include "effects/MultiAttack.h"
 #include "effects/MultiAttack2.h"
+#include "effects/AvatarSmog.h"
+#include "effects/ShadowEffect.h"
+#include "effects/SpriteBlurController.h"
+#include "effects/WeaponShadow.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/ControllerLibrary.h"
 #include "platform/animation/FigureRenderer.h"
@@ -55,6 +60,10 @@ static_assert(rig::kEnableBoxColl == character_events::kEnableBoxColl);
 static_assert(rig::kQuickCharge == WeaponEffectController::kQuickChargeEvent);
 static_assert(rig::kEndCharge == WeaponEffectController::kEndChargeEvent);
 static_assert(rig::kProduceBladeQi == EffectManager::kProduceBladeQiEvent);
+static_assert(rig::kStartTrail == WeaponShadow::kStartTrailEvent);
+static_assert(rig::kStopTrail == WeaponShadow::kStopTrailEvent);
+static_assert(rig::kTriggerBlur == SpriteBlurController::kTriggerBlurEvent);
+static_assert(rig::kSetUpAvatarSmog == AvatarSmog::kSetUpEvent);
 static_assert(rig::kDrinkLayer == 4);
 
 // Where the effects sit on the fighter (x forward, y up from the feet): the blade waves leave at
@@ -223,6 +232,11 @@ platform::Object& BuildPlayer(const PlayerPrefabOptions& options) {
             auto& glow = root.AddComponent<WeaponEffectController>();
             auto* staffRenderer = staff.GetComponent<platform::Renderer>();
             glow.weaponSprite = staffRenderer != nullptr ? staffRenderer : &figure;
+
+            // The staff's trail, the blur of the fastest moves, the parry dim, the smog of a spell
+            // and the after-image a perfect dodge leaves where the player stood.
+            const FighterEffects effects = AddFighterEffects(root, figure, fighter_looks::kPlayer, "Player");
+            data.OnPerfectDodge.AddListener(&effects.afterImage, &ShadowEffect::SetUp);
 
             // Animation events handled by the record and the rock-solid look.
             animator.AddEventHandler(rig::kTriggerParryTime, data,

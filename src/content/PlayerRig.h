@@ -76,6 +76,13 @@ inline constexpr std::string_view kEndCharge = "EndCharge";
 // EffectManager: launches a blade wave (int index 1..3).
 inline constexpr std::string_view kProduceBladeQi = "ProduceBladeQi";
 
+// The fighter's effects in motion (content/MotionEffects.h): the staff's trail through a swing, a blur
+// pulse on the fastest moves, and a puff of smog as a spell is cast.
+inline constexpr std::string_view kStartTrail = "StartTrail";
+inline constexpr std::string_view kStopTrail = "StopTrail";
+inline constexpr std::string_view kTriggerBlur = "TriggerBlur";
+inline constexpr std::string_view kSetUpAvatarSmog = "SetUpAvatarSmog";
+
 // Colour modes of the staff glow as the clips use them.
 inline constexpr int kGlowSlash = 0;
 inline constexpr int kGlowStand = 1;
@@ -96,12 +103,13 @@ inline constexpr std::string_view kConsistentFrontForce = "ConsistentFrontForce"
 inline constexpr std::string_view kStopVelocity = "StopVelocity";
 
 // Every event name a clip of the player may call.
-inline constexpr std::array<std::string_view, 23> kEvents{
+inline constexpr std::array<std::string_view, 27> kEvents{
     kDodgeForce,           kNormalAttackCombo,     kFirstCombo,     kNextCombo,
     kClearAttack,          kDestroyAfterAnimation, kEnableBoxColl,  kTriggerParryTime,
     kStartChange,          kQuickCharge,           kEndCharge,      kProduceBladeQi,
     kImpulseMove01,        kImpulseMove02,         kImpulseMove05,  kImpulseMoveChase,
     kChaseToTarget,        kAddForceToTarget,      kChaseMoveForce, kStartConstantVelocity,
-    kStopConstantVelocity, kConsistentFrontForce,  kStopVelocity};
+    kStopConstantVelocity, kConsistentFrontForce,  kStopVelocity,   kStartTrail,
+    kStopTrail,            kTriggerBlur,           kSetUpAvatarSmog};
 
 }  // namespace content::player_rig

@@ -8,6 +8,7 @@
 #include "content/CharacterAnimations.h"
 #include "content/EnemyBody.h"
 #include "content/FighterEffects.h"
+#include "content/MotionEffects.h"
 #include "content/PhysicsLayers.h"
 #include "content/sound/SoundKit.h"
 #include "effects/MultiAttack.h"
@@ -15,6 +16,7 @@
 #include "enemy/EnemyWiring.h"
 #include "enemy/Taros2.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/FigureRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -72,6 +74,9 @@ Taros2& BuildTaros(const TarosOptions& options) {
     Object& root = platform::World::Current().Instantiate(
         [&](Object& o) {
             const EnemyBody fighter = BuildEnemyBody(o, EnemyBodyOf(t, options.position, 1.0f), loaded);
+            // The weapon's trail, the blur of its fastest moves, the parry dim, the after-image of its
+            // evades and dashes, and the smog of its spells and heavy landings.
+            AddFighterEffects(o, *o.GetComponent<platform::FigureRenderer>(), fighter_looks::kTaros, "Taros");
             Data& data = fighter.data;
             data.maxHealth = data.currentHealth = t.maxHealth;
             data.guard = data.currentGuard = t.guard;

@@ -11,11 +11,13 @@
 #include "content/CharacterAnimations.h"
 #include "content/EnemyBody.h"
 #include "content/FighterEffects.h"
+#include "content/MotionEffects.h"
 #include "content/PhysicsLayers.h"
 #include "content/sound/SoundKit.h"
 #include "enemy/BossWiring.h"
 #include "enemy/EnemyAnimation.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/FigureRenderer.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -113,6 +115,10 @@ TigerPioneer& BuildTigerPioneer(const TigerPioneerOptions& options) {
     Object& root = platform::World::Current().Instantiate(
         [&](Object& o) {
             const EnemyBody fighter = BuildEnemyBody(o, EnemyBodyOf(t, options.position), loaded);
+            // The weapon's trail, the blur of his fastest moves, the parry dim, the after-image of his
+            // evades and dashes, and the smog of his spells and heavy landings.
+            AddFighterEffects(o, *o.GetComponent<platform::FigureRenderer>(), fighter_looks::kTigerPioneer,
+                              "TigerPioneer");
             Data& data = fighter.data;
             platform::Animator& animator = fighter.animator;
             auto& forces = o.AddComponent<TigerPioneerForceManager>();

@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 
+#include "PrefabWorld.h"
 #include "bosses/DaShengCanQu.h"
 #include "bosses/DaSheng_SetData.h"
 #include "bosses/DaSheng_ToughLevel.h"
@@ -27,27 +26,8 @@
 namespace content {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path AnimationDir() {
-    const char* env = std::getenv("QITIAN_ASSETS");
-    return fs::path(env ? env : "assets") / "animation";
-}
-
-class DaShengPrefabTest : public platform::testing::WorldTest {
+class DaShengPrefabTest : public testing::PrefabWorldTest {
   protected:
-    void SetUp() override {
-        RegisterContent();
-        platform::ControllerLibrary::Shared().SetDirectory(AnimationDir());
-        world.EmplaceSystem<platform::PhysicsWorld>(platform::Vec2{0, -180});
-        world.EmplaceSystem<platform::AnimationSystem>();
-    }
-    void TearDown() override {
-        world.DestroyEverything();  // before the channels it listens to go with the assets
-        platform::ControllerLibrary::Shared().Clear();
-        platform::ControllerLibrary::Shared().SetDirectory("assets/animation");
-        platform::Assets::Clear();
-    }
     DaShengCanQu& Build() {
         platform::Object& player = world.CreateObject("player");
         player.tag = "Player";

@@ -24,8 +24,8 @@ namespace {
 // carries the event channels, the statistics, the time scale and the types every subsystem shares
 // (the input definition, bosses, difficulties and the combat record); the menus and the battle flow
 // come last because they reach everything below them. CMakeLists.txt builds them in this order.
-const std::vector<std::string> kGameFolders{"shell",  "queue",        "player", "enemy",
-                                            "bosses", "presentation", "audio",  "ui"};
+const std::vector<std::string> kGameFolders{"shell",        "queue",   "player", "enemy", "bosses",
+                                            "presentation", "effects", "audio",  "ui"};
 
 // The platform's modules and what each is built on (as in CMakeLists.txt); core knows only itself.
 const std::map<std::string, std::set<std::string>> kPlatformModules{
@@ -48,9 +48,6 @@ std::map<std::string, std::set<std::string>> AllowedTable() {
         table[folder] = below;
         below.insert(folder);
     }
-    // The fighters' effects come after every subsystem.
-    table["effects"] = below;
-    below.insert("effects");
     table["content"] = below;
     below.insert("content");
     table["app"] = below;

@@ -37,6 +37,14 @@ void Figure::ComputeBones(const Matrix2D& objectToWorld) const {
     }
 }
 
+Matrix2D Figure::BoneInObject(std::size_t bone) const {
+    const FigureBone& b = definition_->bones[bone];
+    const float angle = b.restAngle + pose_.angle(bone);
+    if (b.parent < 0) return Matrix2D::TRS(b.restOffset + pose_.root(), angle, {1.0f, 1.0f});
+    return BoneInObject(static_cast<std::size_t>(b.parent)) *
+           Matrix2D::TRS(b.restOffset, angle, {1.0f, 1.0f});
+}
+
 Vec2 Figure::BoneTip(std::size_t bone) const {
     return boneWorld_[bone].Apply({definition_->bones[bone].length, 0.0f});
 }

@@ -33,6 +33,10 @@ class Figure {
     Vec2 BoneJoint(std::size_t bone) const { return boneWorld_[bone].Apply({}); }
     Vec2 BoneTip(std::size_t bone) const;
 
+    // The bone's frame in the object's own space under the current pose, worked out on its own
+    // (the world cache above is left alone).
+    Matrix2D BoneInObject(std::size_t bone) const;
+
     // Adds the parts as triangles (after ComputeBones). Parts that share a sorting offset share a
     // batch at `sortingOrder` + offset; colours are shaded and offset by `pass`.
     void Draw(DrawList& list, int sortingOrder, const DrawPass& pass) const;

@@ -61,4 +61,11 @@ std::size_t FigureDef::MaxPartPoints() const {
     return most;
 }
 
+FigureDef FigureDef::Silhouette(Color color) const {
+    FigureDef copy = *this;
+    for (FigurePart& part : copy.parts)
+        part.color = color.WithAlpha(color.a * part.color.a);
+    return copy;
+}
+
 }  // namespace platform

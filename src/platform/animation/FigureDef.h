@@ -64,6 +64,9 @@ class FigureDef {
     // A pose sized for this figure, at rest.
     FigurePose MakePose() const;
     std::size_t MaxPartPoints() const;
+    // The same figure with every part in one colour (each part's own alpha kept): a silhouette that
+    // moves with the same poses.
+    FigureDef Silhouette(Color color) const;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/core/Transform.h"
 
+#include <cmath>
+
 #include "platform/core/Object.h"
 
 namespace platform {
@@ -30,6 +32,19 @@ float Transform::rotation() const {
     for (const Object* p = owner_.parent(); p != nullptr; p = p->parent())
         r += p->transform.localRotation;
     return r;
+}
+
+WorldPose Transform::ReadWorldPose() const {
+    const Matrix2D m = LocalToWorld();
+    // The vertical axis carries the turn; the determinant's sign says whether the horizontal one
+    // was mirrored.
+    WorldPose pose;
+    pose.position = {m.tx, m.ty};
+    pose.rotation = std::atan2(-m.c, m.d) / kDegToRad;
+    const float sy = std::hypot(m.c, m.d);
+    const float sx = std::hypot(m.a, m.b);
+    pose.scale = {m.Determinant() < 0.0f ? -sx : sx, sy};
+    return pose;
 }
 
 }  // namespace platform

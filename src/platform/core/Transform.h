@@ -8,6 +8,15 @@ namespace platform {
 
 class Object;
 
+// A world matrix read back as a position, a turn and a scale. A mirrored chain answers a negative
+// horizontal scale and the turn the mirrored picture shows, so an object given this pose at the
+// top level lands exactly where the original is drawn.
+struct WorldPose {
+    Vec2 position{};
+    float rotation = 0.0f;  // degrees, counter-clockwise
+    Vec2 scale{1.0f, 1.0f};
+};
+
 class Transform {
   public:
     explicit Transform(Object& owner) : owner_(owner) {}
@@ -27,6 +36,8 @@ class Transform {
     // Product of the scales up the chain (exact without rotation, as our fighters are).
     Vec2 lossyScale() const;
     float rotation() const;
+    // Exact for chains of turns, mirrors and scales that do not skew (rotation() only adds the turns).
+    WorldPose ReadWorldPose() const;
     // +1 when the object faces right in the world, -1 when mirrored.
     float FacingSign() const { return lossyScale().x < 0.0f ? -1.0f : 1.0f; }
 
