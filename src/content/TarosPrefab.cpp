@@ -98,6 +98,8 @@ Taros2& BuildTaros(const TarosOptions& options) {
             Object& strongSwing = o.CreateChild("strongSwing");
             strongSwing.AddComponent<StrongAttack>().cameraShakeEvent = &channels::cameraShake.Get();
             strongSwing.SetActive(false);
+            // The glint: a pale flash on the staff as each blow begins, the cue to parry or dodge.
+            EnemyGlint(o, t.glintPosition, {platform::Color::Hex(0xE8E0C8), 12.0f, 1.4f});
             // The rock-solid area answers blows as the enemy's own (the parent's tag tells it so).
             Object& spell = o.CreateChild("spell");
             spell.tag = o.tag;

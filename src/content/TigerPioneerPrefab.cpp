@@ -20,7 +20,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/physics/Body.h"
-#include "platform/render/Light2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/Attack.h"
 #include "player/Data.h"
@@ -158,13 +157,7 @@ TigerPioneer& BuildTigerPioneer(const TigerPioneerOptions& options) {
 
             // The glint: a short amber flash on fist or blade as a wind-up peaks, so blows can be
             // read; each clip places it on the weapon it is about to use.
-            Object& glint = o.CreateChild("glint");
-            glint.transform.localPosition = t.glintPosition;
-            auto& light = glint.AddComponent<platform::Light2D>();
-            light.lightColor = platform::Color::Hex(0xF2B44A);
-            light.radius = 14.0f;
-            light.intensity = 1.6f;
-            glint.SetActive(false);
+            EnemyGlint(o, t.glintPosition, {platform::Color::Hex(0xF2B44A), 14.0f, 1.6f});
         },
         nullptr, "TigerPioneer");
     auto& boss = *root.GetComponent<TigerPioneer>();

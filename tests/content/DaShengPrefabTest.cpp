@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <set>
 #include <string>
 
@@ -14,12 +12,10 @@
 #include "bosses/DaSheng_SetData.h"
 #include "bosses/DaSheng_ToughLevel.h"
 #include "content/Content.h"
-#include "platform/animation/AnimationSystem.h"
+#include "content/EnemyPrefabWorld.h"
 #include "platform/animation/Animator.h"
-#include "platform/animation/ControllerLibrary.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Object.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "player/Attack.h"
 #include "player/Data.h"
 #include "support/TestWorld.h"
@@ -27,27 +23,8 @@
 namespace content {
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path AnimationDir() {
-    const char* env = std::getenv("QITIAN_ASSETS");
-    return fs::path(env ? env : "assets") / "animation";
-}
-
-class DaShengPrefabTest : public platform::testing::WorldTest {
+class DaShengPrefabTest : public EnemyPrefabWorld {
   protected:
-    void SetUp() override {
-        RegisterContent();
-        platform::ControllerLibrary::Shared().SetDirectory(AnimationDir());
-        world.EmplaceSystem<platform::PhysicsWorld>(platform::Vec2{0, -180});
-        world.EmplaceSystem<platform::AnimationSystem>();
-    }
-    void TearDown() override {
-        world.DestroyEverything();  // before the channels it listens to go with the assets
-        platform::ControllerLibrary::Shared().Clear();
-        platform::ControllerLibrary::Shared().SetDirectory("assets/animation");
-        platform::Assets::Clear();
-    }
     DaShengCanQu& Build() {
         platform::Object& player = world.CreateObject("player");
         player.tag = "Player";
