@@ -86,7 +86,8 @@ void BuildKeyboardSpells(Object& canvas, BattleHud& hud) {
     Object& group = Fill(canvas, "SpellIconsKeyboard");
     hud.keyboardSpellIcons = &group;
     const auto icon = [&](const char* name, const char* glyph, const std::string& key, float x) {
-        Object& o = Box(group, name, {0.5f, 1.0f}, {100, 100}, {x, -252});
+        // Beside the keyboard row's right end, level with its balls.
+        Object& o = Box(group, name, {0.5f, 0.0f}, {100, 100}, {x, 238});
         Paint(o, kGold, platform::ImageShape::Circle);
         Paint(Box(o, "disc", {0.5f, 0.5f}, {94, 94}), kPanelSolid, platform::ImageShape::Circle);
         Write(Fill(o, "glyph"), glyph, 50.0f, kCream);

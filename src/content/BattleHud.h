@@ -3,11 +3,11 @@
 // screen, built inside the battle scene's build scope.
 //
 // Layout at 1920 x 1080 (y down): the boss's name and bar top centre (bar 960 x 26 at y 118), the
-// timer top right, the player's bar and drink gauge bottom left, the keyboard queue bottom centre
-// with the spell icons U / I beside it, the touch queue row above the thumbs (y 648), the touch layout
-// (see TouchLayout.h), then, drawn over all of it in this order, the countdown, the victory
-// characters, the defeat fade and picture, the statistics panel, the win and lose panels, the
-// pause panel and the guide panel.
+// timer top right, the player's bar and drink gauge bottom left, the queue row (keyboard or touch)
+// top centre under the boss's bar (y 250, over the fighters' heads) with the keyboard spell icons
+// U / I beside it, the touch layout (see TouchLayout.h), then, drawn over all of it in this order, the
+// countdown, the victory characters, the defeat fade and picture, the statistics panel, the win and lose
+// panels, the pause panel and the guide panel.
 //
 // What is wired here: the touch layout to the player (when one is given), the spell masks to
 // `fashuSkill` (touch and keyboard masks), the panels to `touchStatus`, `gameOver` and `panelGuard`

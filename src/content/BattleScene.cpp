@@ -8,6 +8,7 @@
 #include "audio/UIAudio.h"
 #include "content/BattleHud.h"
 #include "content/Battles.h"
+#include "content/FighterReadability.h"
 #include "content/GauntletFight.h"
 #include "content/PanelCancel.h"
 #include "content/PhysicsLayers.h"
@@ -204,6 +205,7 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
     WirePlayer(character, &boss.object(), hud.fashuSkill, queueInUse);
     hud.guide.slotKeys->text = GuideSlotKeys(keyboardLayout);
     WireBattleCamera(*stage.camera, *stage.player, boss.object());
+    WireFighterReadability(*stage.player, boss.object());
     character.reading.AddListener(&boss, &BossController::IsPlayerAttack);
     for (Data* record : {&playerData, &bossData}) {
         record->OnHealthChange.AddListener([](Data& d) { channels::health.Get().OnHealthChange(d); });

@@ -23,7 +23,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/physics/Body.h"
-#include "platform/render/Light2D.h"
 #include "player/Attack.h"
 #include "player/Data.h"
 #include "player/ForceManager.h"
@@ -163,22 +162,17 @@ DaShengCanQu& BuildDaSheng(const DaShengOptions& options) {
                 applier.*a.field = &EnemyHitArea(o, a.name, t.*a.box, a.strong, a.damage);
 
             // The glint: a pale gold flash on the staff as a wind-up peaks, so blows can be read.
-            Object& glint = o.CreateChild("glint");
-            glint.transform.localPosition = t.glintPosition;
-            auto& light = glint.AddComponent<platform::Light2D>();
-            light.lightColor = platform::Color::Hex(0xFFE08A);
-            light.radius = 16.0f;
-            light.intensity = 1.7f;
-            glint.SetActive(false);
+            EnemyGlint(o, t.glintPosition, {platform::Color::Hex(0xFFE08A), 16.0f, 1.7f});
         },
         nullptr, "DaSheng");
     auto& boss = *root.GetComponent<DaShengCanQu>();
     WireBossToRecord(boss, *root.GetComponent<Data>());
-    // Blade waves from the strongest sweeps; the talisman over the head while frozen.
+    // Blade waves from the strongest sweeps; the talisman on the brow while frozen (above the head it
+    // would sit under the skill-ball row).
     AddEnemyEffects(root, *root.GetComponent<Data>(),
                     {{16.0f, 18.0f},
                      {&blade_waves::kDaShengSweep, &blade_waves::kDaShengReach, nullptr},
-                     45.0f * t.bossScale});
+                     32.0f * t.bossScale});
     return boss;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Layers.h"
+#include "platform/render/Light2D.h"
 #include "player/Attack.h"
 #include "player/CombatTags.h"
 #include "player/Data.h"
@@ -71,6 +72,17 @@ Attack& EnemyHitArea(platform::Object& root, std::string_view name, const HitBox
     if (strong) area.AddComponent<StrongAttack>().cameraShakeEvent = &channels::cameraShake.Get();
     area.SetActive(false);
     return attack;
+}
+
+platform::Object& EnemyGlint(platform::Object& root, platform::Vec2 position, const GlintLook& look) {
+    platform::Object& glint = root.CreateChild("glint");
+    glint.transform.localPosition = position;
+    auto& light = glint.AddComponent<platform::Light2D>();
+    light.lightColor = look.color;
+    light.radius = look.radius;
+    light.intensity = look.intensity;
+    glint.SetActive(false);
+    return glint;
 }
 
 }  // namespace content

@@ -72,4 +72,13 @@ EnemyBody BuildEnemyBody(platform::Object& root, const EnemyBodySpec& spec,
 Attack& EnemyHitArea(platform::Object& root, std::string_view name, const HitBox& hitBox, bool strong,
                      int damage = -1);
 
+// The glint: a short flash of light on the weapon as a wind-up peaks, the moment a parry or a
+// perfect dodge must begin. Off until a clip switches it on ("glint").
+struct GlintLook {
+    platform::Color color;
+    float radius = 14.0f;
+    float intensity = 1.6f;
+};
+platform::Object& EnemyGlint(platform::Object& root, platform::Vec2 position, const GlintLook& look);
+
 }  // namespace content

@@ -17,7 +17,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/physics/Body.h"
-#include "platform/render/Light2D.h"
 #include "player/Attack.h"
 #include "player/Data.h"
 #include "player/ForceManager.h"
@@ -68,22 +67,17 @@ GuangZhi& BuildGuangZhi(const GuangZhiOptions& options) {
             applier.distanceAtk = &EnemyHitArea(o, "distanceAtk", t.distanceAtk, false);
 
             // The glint: a short flash on the blade as a wind-up peaks, so blows can be read.
-            Object& glint = o.CreateChild("glint");
-            glint.transform.localPosition = t.glintPosition;
-            auto& light = glint.AddComponent<platform::Light2D>();
-            light.lightColor = platform::Color::Hex(0xFFB060);
-            light.radius = 14.0f;
-            light.intensity = 1.6f;
-            glint.SetActive(false);
+            EnemyGlint(o, t.glintPosition, {platform::Color::Hex(0xFFB060), 14.0f, 1.6f});
         },
         nullptr, "GuangZhi");
     auto& boss = *root.GetComponent<GuangZhi>();
     WireBossToRecord(boss, *root.GetComponent<Data>());
-    // Blade waves from the strongest sweeps; the talisman over the head while frozen.
+    // Blade waves from the strongest sweeps; the talisman on the brow while frozen (above the head it
+    // would sit under the skill-ball row).
     AddEnemyEffects(root, *root.GetComponent<Data>(),
                     {{14.0f, 16.0f},
                      {&blade_waves::kGuangZhiSweep, &blade_waves::kGuangZhiReach, nullptr},
-                     50.0f * t.bossScale});
+                     29.0f * t.bossScale});
     return boss;
 }
 

@@ -22,6 +22,10 @@ using platform::Vec2;
 
 constexpr float kSlotSpacing = 140.0f;  // canvas units between slots, as the queue expects
 constexpr float kRowHeight = 180.0f;
+// Both rows sit top centre under the boss's bar, in the sky over the fighters' heads: lower down
+// they lay across the fighters' chests and legs, just where the fight must be read.
+constexpr Vec2 kRowAnchor{0.5f, 0.0f};
+constexpr float kRowCentreY = 250.0f;  // canvas units down from the top
 
 // How often each kind appears in a set: a set names its technique, and the two spell balls come
 // now and then in every set.
@@ -66,7 +70,7 @@ Object& SpawnPoint(Object& row, float x) {
 
 Spawner& BuildKeyboardQueue(Object& canvas, SkillQueueUser* character) {
     constexpr int kSlots = 10;
-    Object& row = Row(canvas, "SkillQueue", {0.5f, 1.0f}, {0.0f, -100.0f}, kSlots);
+    Object& row = Row(canvas, "SkillQueue", kRowAnchor, {0.0f, kRowCentreY}, kSlots);
     const float first = -kSlotSpacing * (kSlots - 1) * 0.5f;
     Object& point = SpawnPoint(row, first);
     // The slot keys under the row, as bound: 1 .. 9, then 0 for the tenth, unless the player chose
@@ -92,8 +96,7 @@ Spawner& BuildKeyboardQueue(Object& canvas, SkillQueueUser* character) {
 
 SpawnerMobile& BuildTouchQueue(Object& canvas, SkillQueueUser* character) {
     constexpr int kSlots = 8;
-    Object& row = Row(canvas, "SkillQueueTouch", {1.0f, 1.0f},
-                      {-kSlotSpacing * kSlots * 0.5f - 60.0f, -330.0f}, kSlots);
+    Object& row = Row(canvas, "SkillQueueTouch", kRowAnchor, {0.0f, kRowCentreY}, kSlots);
     Object& point = SpawnPoint(row, kSlotSpacing * (kSlots - 1) * 0.5f);
     SpawnerMobile& queue = row.AddComponent<SpawnerMobile>();
     FillBallSets(queue);

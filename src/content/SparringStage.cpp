@@ -6,6 +6,7 @@
 #include "audio/PlayerAudio.h"
 #include "audio/UIAudio.h"
 #include "content/Battles.h"
+#include "content/FighterReadability.h"
 #include "content/PanelCancel.h"
 #include "content/PlayerPrefab.h"
 #include "content/TarosPrefab.h"
@@ -118,6 +119,7 @@ SparringStage BuildSparringStage(const SparringStageOptions& options) {
     WirePlayer(character, &s.adept->object(), s.hud.fashuSkill, s.queue);
     s.hud.guide.slotKeys->text = GuideSlotKeys(s.keyboardLayout);
     WireBattleCamera(*s.stage.camera, *s.stage.player, s.adept->object());
+    WireFighterReadability(*s.stage.player, s.adept->object());
     character.reading.AddListener(s.adept, &Enemy::IsPlayerAttack);
     for (Data* record : {s.playerData, s.adeptData}) {
         record->OnHealthChange.AddListener([](Data& d) { channels::health.Get().OnHealthChange(d); });

@@ -43,9 +43,9 @@ using platform::Vec2;
 constexpr const sound::BossSoundSet& kTarosSounds = sound::kGuangZhiSounds;
 
 // The adept's effects: waves from its two heavy swings, a jade glow as each attack starts, the
-// talisman over its head when frozen.
+// talisman on its brow when frozen.
 const EnemyEffectsLook kAdeptEffects{
-    {10.0f, 15.0f}, {&blade_waves::kAdeptSlash, &blade_waves::kAdeptStand, nullptr}, 36.0f};
+    {10.0f, 15.0f}, {&blade_waves::kAdeptSlash, &blade_waves::kAdeptStand, nullptr}, 25.0f};
 constexpr Vec2 kAdeptAuraPoint{0.0f, 14.0f};
 
 // A trigger area under `parent`, switched off until a clip switches it on.
@@ -111,6 +111,8 @@ Taros2& BuildTaros(const TarosOptions& options) {
             Object& strongSwing = o.CreateChild("strongSwing");
             strongSwing.AddComponent<StrongAttack>().cameraShakeEvent = &channels::cameraShake.Get();
             strongSwing.SetActive(false);
+            // The glint: a pale flash on the staff as each blow begins, the cue to parry or dodge.
+            EnemyGlint(o, t.glintPosition, {platform::Color::Hex(0xE8E0C8), 12.0f, 1.4f});
             // The rock-solid area answers blows as the enemy's own (the parent's tag tells it so).
             Object& spell = o.CreateChild("spell");
             spell.tag = o.tag;

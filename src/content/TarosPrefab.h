@@ -36,6 +36,7 @@ struct TarosTuning {
     platform::Vec2 hitOffset{13.0f, 14.0f};
     platform::Vec2 hitSize{20.0f, 18.0f};
     platform::Vec2 solidStoneSize{14.0f, 32.0f};
+    platform::Vec2 glintPosition{16.0f, 20.0f};  // on the staff as a blow begins
     int slashDamage = 22;
     int standDamage = 20;
     int jabDamage = 16;

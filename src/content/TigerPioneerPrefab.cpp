@@ -23,7 +23,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/physics/Body.h"
-#include "platform/render/Light2D.h"
 #include "platform/render/ParticleSystem.h"
 #include "player/Attack.h"
 #include "player/Data.h"
@@ -165,22 +164,17 @@ TigerPioneer& BuildTigerPioneer(const TigerPioneerOptions& options) {
 
             // The glint: a short amber flash on fist or blade as a wind-up peaks, so blows can be
             // read; each clip places it on the weapon it is about to use.
-            Object& glint = o.CreateChild("glint");
-            glint.transform.localPosition = t.glintPosition;
-            auto& light = glint.AddComponent<platform::Light2D>();
-            light.lightColor = platform::Color::Hex(0xF2B44A);
-            light.radius = 14.0f;
-            light.intensity = 1.6f;
-            glint.SetActive(false);
+            EnemyGlint(o, t.glintPosition, {platform::Color::Hex(0xF2B44A), 14.0f, 1.6f});
         },
         nullptr, "TigerPioneer");
     auto& boss = *root.GetComponent<TigerPioneer>();
     WireBossToRecord(boss, *root.GetComponent<Data>());
-    // Blade waves from the strongest sweeps; the talisman over the head while frozen.
+    // Blade waves from the strongest sweeps; the talisman on the brow while frozen (above the head it
+    // would sit under the skill-ball row).
     AddEnemyEffects(root, *root.GetComponent<Data>(),
                     {{14.0f, 15.0f},
                      {&blade_waves::kTigerDraw, &blade_waves::kTigerCleave, nullptr},
-                     40.0f * t.bossScale});
+                     34.0f * t.bossScale});
     // The teleport is instant; the ink where he vanishes and where he lands makes it read.
     const platform::Ref<platform::ParticleSystem> bursts[2] = {&vanish, &appear};
     boss.onTransport.AddListener(&boss, [bursts](platform::Vec2 from, platform::Vec2 to) {

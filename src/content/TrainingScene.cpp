@@ -10,6 +10,7 @@
 #include "content/BattleScene.h"
 #include "content/Battles.h"
 #include "content/DaShengPrefab.h"
+#include "content/FighterReadability.h"
 #include "content/HudStyle.h"
 #include "content/PanelCancel.h"
 #include "content/PhysicsLayers.h"
@@ -71,9 +72,10 @@ class AreaOutlineKey : public platform::Component {
     }
 };
 
-// The three training buttons at the top left, hidden until TrainingMode shows them.
+// The three training buttons at the left under the skill-ball row (which has the top centre),
+// hidden until TrainingMode shows them.
 Object& TrainingButtons(Object& hudRoot, TrainingMode& training) {
-    Object& row = hud::Box(hudRoot, "TrainingBtn", {0.0f, 0.0f}, {520, 90}, {440, 200});
+    Object& row = hud::Box(hudRoot, "TrainingBtn", {0.0f, 0.0f}, {520, 90}, {320, 400});
     const struct {
         const char* name;
         const char* label;
@@ -94,7 +96,7 @@ Object& TrainingButtons(Object& hudRoot, TrainingMode& training) {
 
 // The counting panel under the buttons, with the keys the court answers.
 TrainingTally& CountingPanel(Object& hudRoot, Data& player, Data& boss) {
-    Object& panel = hud::Panel(hudRoot, "TrainingPanel", {0.0f, 0.0f}, {520, 250}, {440, 380});
+    Object& panel = hud::Panel(hudRoot, "TrainingPanel", {0.0f, 0.0f}, {520, 250}, {320, 580});
     const auto line = [&panel](const char* name, float y, float size,
                                platform::Color color) -> platform::Text& {
         return hud::Write(hud::Box(panel, name, {0.5f, 0.0f}, {480, 50}, {0, y}), "", size, color,
@@ -140,6 +142,7 @@ void BuildTrainingScene() {
     WirePlayer(character, &boss.object(), hud.fashuSkill, queueInUse);
     hud.guide.slotKeys->text = GuideSlotKeys(keyboardLayout);
     WireBattleCamera(*stage.camera, *stage.player, boss.object());
+    WireFighterReadability(*stage.player, boss.object());
     character.reading.AddListener(&boss, &BossController::IsPlayerAttack);
     for (Data* record : {&playerData, &bossData}) {
         record->OnHealthChange.AddListener([](Data& d) { channels::health.Get().OnHealthChange(d); });

@@ -192,6 +192,7 @@ void Data::Parry() {
     if (CountManager* counts = CountManager::Instance()) counts->parryCount += 1;
     StartRoutine(ParryTimeChange());
     TriggerParryTime();
+    OnParried.Invoke();
 }
 
 platform::Routine Data::ParryTimeChange() {

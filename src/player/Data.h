@@ -70,6 +70,8 @@ class Data : public FighterHealth {
     platform::SceneEvent<platform::Transform&> OnFrozen;
     platform::SceneEvent<> BreakFrozen;
     platform::SceneEvent<bool> OnParry;
+    // A blow met this fighter's parry area and was parried (OnParry also tells the window).
+    platform::SceneEvent<> OnParried;
     platform::SceneEvent<platform::Transform&> OnPerfectDodge;
     platform::SceneEvent<platform::Transform&> OnTakeLightDamage;
     platform::SceneEvent<platform::Transform&> OnTakeDamage;

@@ -28,6 +28,7 @@
 #include "queue/Spawner.h"
 #include "queue/TouchAreaController.h"
 #include "queue/TouchStatus.h"
+#include "support/QueueUserStandIn.h"
 #include "support/TestWorld.h"
 #include "ui/BattleLoseEffect.h"
 #include "ui/BattleWinFont.h"
@@ -39,12 +40,7 @@ namespace {
 using platform::Object;
 using platform::Rgba8;
 
-// The fighter the queues serve: only the flags they read.
-class QueueUserStandIn : public SkillQueueUser {
-  public:
-    void BeginFirstCombo(int) override {}
-    void ComfirmCombo(int) override {}
-};
+using platform::testing::QueueUserStandIn;
 
 constexpr float kScale = 720.0f / 1080.0f;  // pixels per canvas unit
 

@@ -61,9 +61,11 @@ TEST_F(QueueRowTest, EachKindHasItsOwnLookAndTheSlotKeysSitUnderTheRow) {
     Step();
     render->SaveScreenshot(::testing::TempDir() + "queue-row.png");
 
-    // The row sits at the bottom centre: slot 1 left of the middle, y near the bottom.
+    // The row sits top centre, under the boss's bar and over the fighters: slot 1 left of the
+    // middle, y in the upper third (the bar ends 157 canvas units, 78 pixels, down).
     EXPECT_LT(slot1.x, 480.0f);
-    EXPECT_GT(slot1.y, 400.0f);
+    EXPECT_GT(slot1.y, 78.0f);
+    EXPECT_LT(slot1.y, 180.0f);
     struct Look {
         const char* kind;
         Rgba8 colour;

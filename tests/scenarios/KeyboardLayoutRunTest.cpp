@@ -47,7 +47,7 @@ int CountNear(const platform::Texture& shot, int cx, int cy, int radius, int r, 
     return n;
 }
 
-TEST(KeyboardLayoutRunTest, TheScreenShowsTheTenSlotRowAtTheBottomCentreAndNoTouchControls) {
+TEST(KeyboardLayoutRunTest, TheScreenShowsTheTenSlotRowAtTheTopCentreAndNoTouchControls) {
     const fs::path dir = FreshDir("shot");
     const fs::path keyboardShot = dir / "keyboard.png", touchShot = dir / "touch.png";
     ASSERT_EQ(RunQitian("--seed 1 --layout keyboard --screenshot " + keyboardShot.string() +
@@ -63,14 +63,15 @@ TEST(KeyboardLayoutRunTest, TheScreenShowsTheTenSlotRowAtTheBottomCentreAndNoTou
     ASSERT_TRUE(keyboard && touch);
     ASSERT_EQ(keyboard->width(), 1280);
     ASSERT_EQ(keyboard->height(), 720);
-    // Ten balls, each ringed in gold, 140 canvas units (93 pixels) apart along the bottom centre.
+    // Ten balls, each ringed in gold, 140 canvas units (93 pixels) apart along the top centre,
+    // under the boss's bar.
     for (int slot = 0; slot < 10; ++slot) {
         SCOPED_TRACE(slot + 1);
         const int cx = static_cast<int>(219 + 93.33 * slot);
-        EXPECT_GT(CountNear(*keyboard, cx, 585, 40, 0xD6, 0xAE, 0x4E), 20) << "a ball's gold rim";
-        // (the touch layout's own buttons stand where the last three slots would)
-        if (slot < 7) {
-            EXPECT_LT(CountNear(*touch, cx, 585, 40, 0xD6, 0xAE, 0x4E), 20)
+        EXPECT_GT(CountNear(*keyboard, cx, 159, 40, 0xD6, 0xAE, 0x4E), 20) << "a ball's gold rim";
+        // (the touch row of eight shares the same place: only the keyboard row's two ends are its own)
+        if (slot == 0 || slot == 9) {
+            EXPECT_LT(CountNear(*touch, cx, 159, 40, 0xD6, 0xAE, 0x4E), 20)
                 << "no keyboard row in the touch layout";
         }
     }

@@ -43,7 +43,7 @@ int Balls(const Spawner& row) {
     return n;
 }
 
-TEST(SettingsInBattleTest, TheKeyboardLayoutShowsTheTenSlotRowAtTheBottomCentreAndNoTouchControls) {
+TEST(SettingsInBattleTest, TheKeyboardLayoutShowsTheTenSlotRowAtTheTopCentreAndNoTouchControls) {
     LiveBattle battle("xingzhe", 3, false, "keyboard-layout",
                       [](app::Options& o, const fs::path&) { o.layout = "keyboard"; });
     ASSERT_TRUE(battle.started);
@@ -62,13 +62,14 @@ TEST(SettingsInBattleTest, TheKeyboardLayoutShowsTheTenSlotRowAtTheBottomCentreA
         EXPECT_FALSE(group->Get()->activeInHierarchy()) << group->Get()->name;
     }
     EXPECT_EQ(keyboard->maxChildren, 10);
-    // The row's centre is the screen's centre across and in its lowest fifth.
+    // The row's centre is the screen's centre across and in its top third, under the boss's bar.
     auto* rect = keyboard->object().GetComponent<platform::RectTransform>();
     ASSERT_NE(rect, nullptr);
     const platform::Rect screen = rect->ScreenBounds();
     const platform::Vec2 size = platform::Canvas::ScreenSize();
     EXPECT_NEAR(screen.Center().x, size.x * 0.5f, size.x * 0.02f);
-    EXPECT_GT(screen.Center().y, size.y * 0.8f);
+    EXPECT_GT(screen.Center().y, size.y * 0.145f);
+    EXPECT_LT(screen.Center().y, size.y / 3.0f);
 }
 
 TEST(SettingsInBattleTest, SlotKeyNineSpendsABallInTheKeyboardLayoutOnly) {

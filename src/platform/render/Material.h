@@ -9,7 +9,9 @@
 //   "_ColorMode" 0..3         the glow colour: gold, flame, azure, spirit white
 //
 // A MaterialPropertyBlock holds named values for one renderer alone, so that shared materials never
-// change: "_Color" multiplies the renderer's colours, "_BlurAmount" smears it (world units).
+// change: "_Color" multiplies the renderer's colours, "_BlurAmount" smears it (world units), "_Flash"
+// 0..1 pulls its colours towards white (a struck fighter's flash; near-black ink cannot be
+// brightened by multiplying).
 
 #include <memory>
 #include <string>
@@ -28,6 +30,7 @@ inline constexpr std::string_view kChargeProgress = "_ChargeProgress";
 inline constexpr std::string_view kColorMode = "_ColorMode";
 inline constexpr std::string_view kColor = "_Color";
 inline constexpr std::string_view kBlurAmount = "_BlurAmount";
+inline constexpr std::string_view kFlash = "_Flash";
 }  // namespace material
 
 class Material {

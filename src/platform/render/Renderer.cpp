@@ -47,6 +47,7 @@ void Renderer::SetPropertyBlock(const MaterialPropertyBlock& block) {
     block_ = block;
     overrideColor_ = block_.GetColor(material::kColor, Color::White());
     blurAmount_ = std::max(0.0f, block_.GetFloat(material::kBlurAmount, 0.0f));
+    flashAmount_ = Clamp01(block_.GetFloat(material::kFlash, 0.0f));
 }
 
 const std::shared_ptr<Material>& Renderer::sharedMaterial() const {
@@ -70,6 +71,7 @@ void Renderer::Submit(DrawContext& ctx) {
     DrawPass main;
     main.tint = color * overrideColor_;
     if (main.tint.a <= 0.0f) return;
+    if (TakesEffects()) main.flash = flashAmount_;
 
     float charge = 0.0f;
     if (material_ && TakesEffects() && material_->IsKeywordEnabled(material::kEnableEffect)) {

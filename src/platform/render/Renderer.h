@@ -1,6 +1,6 @@
 #pragma once
 // The base of everything drawn: a component with a sorting order, its own colour (what animation
-// clips and tweens drive through Tintable), the per-renderer overrides "_Color" and "_BlurAmount",
+// clips and tweens drive through Tintable), the per-renderer overrides "_Color", "_BlurAmount", "_Flash",
 // and a material that is shared until game code asks for a private copy.
 //
 // Enabled renderers sit in a registry (registration order, which is also the draw order among equal
@@ -35,7 +35,8 @@ struct DrawPass {
     Color tint = Color::White();  // multiplies every colour
     Vec2 offset{};                // world units (pixels in screen space), added after the transform
     Color glowColor = Color::White();
-    float glow = 0.0f;  // 0..1: how far colours are pulled towards glowColor
+    float glow = 0.0f;   // 0..1: how far colours are pulled towards glowColor
+    float flash = 0.0f;  // 0..1: how far colours are pulled towards white, after the glow
     bool additive = false;
 
     Color Shade(Color c) const {
@@ -44,6 +45,11 @@ struct DrawPass {
             out.r += (glowColor.r - out.r) * glow;
             out.g += (glowColor.g - out.g) * glow;
             out.b += (glowColor.b - out.b) * glow;
+        }
+        if (flash > 0.0f) {
+            out.r += (1.0f - out.r) * flash;
+            out.g += (1.0f - out.g) * flash;
+            out.b += (1.0f - out.b) * flash;
         }
         return out;
     }
@@ -61,11 +67,12 @@ class Renderer : public Component, public Tintable {
     Color GetTint() const override { return color; }
     void SetTint(Color c) override { color = c; }
 
-    // ---- Per-renderer overrides ("_Color", "_BlurAmount") -------------------------------
+    // ---- Per-renderer overrides ("_Color", "_BlurAmount", "_Flash") ---------------------
     void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
     void SetPropertyBlock(const MaterialPropertyBlock& block);
     Color overrideColor() const { return overrideColor_; }
     float blurAmount() const { return blurAmount_; }
+    float flashAmount() const { return flashAmount_; }
 
     // ---- Materials -------------------------------------------------------------------------
     // The material shared with other renderers (the built-in default when none was given).
@@ -94,6 +101,7 @@ class Renderer : public Component, public Tintable {
     MaterialPropertyBlock block_;
     Color overrideColor_ = Color::White();
     float blurAmount_ = 0.0f;
+    float flashAmount_ = 0.0f;
     std::shared_ptr<Material> material_;
     bool ownsMaterial_ = false;
     bool registered_ = false;

@@ -1,0 +1,5 @@
+#include "presentation/FlashStrength.h"
+
+float HitFlashStrength() {
+    return kHitFlashStrength;
+}
