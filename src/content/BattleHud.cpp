@@ -13,6 +13,7 @@
 #include "presentation/PlayerStatBar.h"
 #include "queue/Spawner.h"
 #include "queue/TouchStatus.h"
+#include "ui/AccessibleLayout.h"
 #include "ui/BattleLoseEffect.h"
 #include "ui/BattleWinFont.h"
 #include "ui/GameOver.h"
@@ -45,9 +46,11 @@ void BuildBossBar(Object& canvas, const std::string& name, BattleHud& hud) {
     hud.enemyStatBar = &bar;
 }
 
+constexpr float kPlayerBarHeight = 112.0f;
+
 // Bottom left: the health bar (track, heal preview, health) and under it the gourd with its gauge.
 void BuildPlayerBar(Object& canvas, const BattleHudOptions& options, BattleHud& hud) {
-    Object& panel = Panel(canvas, "PlayerBar", {0.0f, 1.0f}, {660, 112}, {28 + 330, -22 - 56});
+    Object& panel = Panel(canvas, "PlayerBar", {0.0f, 1.0f}, {660, kPlayerBarHeight}, {28 + 330, -22 - 56});
     Object& track = Box(panel, "healthDelayImage", {0.5f, 0.0f}, {600, 26}, {0, 36});
     Object& preview = Box(panel, "healthDelayImageGreen", {0.5f, 0.0f}, {600, 26}, {0, 36});
     Object& health = Box(panel, "healthImage", {0.5f, 0.0f}, {600, 26}, {0, 36});
@@ -103,6 +106,30 @@ void BuildKeyboardSpells(Object& canvas, BattleHud& hud) {
     hud.keyboardSpell2Mask = icon("spell2", "石", "I", 900.0f);
 }
 
+// The corner and edge widgets grow with the UI scale about the point that pins them to the screen.
+void FollowUiScale(Object& canvas) {
+    struct Scaled {
+        const char* name;
+        Vec2 about;
+    };
+    constexpr Scaled kScaled[] = {
+        {"BossBar", {0.5f, 0.0f}}, {"Timer", {1.0f, 0.0f}}, {"PlayerBar", {0.0f, 1.0f}}};
+    for (const Scaled& s : kScaled) {
+        Object* o = canvas.FindChild(s.name);
+        if (o == nullptr) continue;
+        ScaleAbout(*o, s.about);
+        o->AddComponent<FollowsUiScale>();
+    }
+    // What sits above the player's bar rises as the bar grows: the keyboard row with its spells,
+    // and the touch layout's movement pads.
+    for (const char* above : {"SkillQueue", "SpellIconsKeyboard", "joystick"}) {
+        if (Object* o = canvas.FindChild(above))
+            o->AddComponent<RaisedByUiScale>().heightBelow = kPlayerBarHeight;
+        if (Object* o = canvas.FindChild(std::string("TouchLayout/") + above))
+            o->AddComponent<RaisedByUiScale>().heightBelow = kPlayerBarHeight;
+    }
+}
+
 }  // namespace
 
 BattleHud BuildBattleHud(const BattleHudOptions& options) {
@@ -129,6 +156,8 @@ BattleHud BuildBattleHud(const BattleHudOptions& options) {
     fashu.Mask1_Windows = hud.keyboardSpell1Mask;
     fashu.Mask2_Windows = hud.keyboardSpell2Mask;
     hud.fashuSkill = &fashu;
+
+    FollowUiScale(root);
 
     hud.countdown = &BuildCountdown(root);
     hud.victory = &BuildVictoryCharacters(root, options.bossName);

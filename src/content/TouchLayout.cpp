@@ -10,6 +10,7 @@
 #include "queue/Spawner.h"
 #include "queue/TouchAreaController.h"
 #include "queue/TouchStatus.h"
+#include "ui/AccessibleLayout.h"
 
 namespace content {
 namespace {
@@ -171,6 +172,17 @@ TouchLayout BuildTouchLayout(Object& canvas, SpawnerMobile& touchQueue) {
     // A tap pauses; the button never takes the keyboard and gamepad focus, so that Space and the
     // south button, which also confirm in panels, stay the fighter's during the fight.
     t.settingsButton->navigation.mode = platform::Navigation::Mode::None;
+
+    // The player's touch settings: the thumb groups grow or shrink about their corners, and every
+    // control (the slot buttons too) shows at the chosen opacity.
+    for (auto [group, corner] :
+         {std::pair{&joystick, kBottomLeft}, {&operate, kBottomRight}, {&spells, kBottomRight}}) {
+        ScaleAbout(*group, corner);
+        group->AddComponent<FollowsUiScale>().source = FollowsUiScale::Source::TouchSize;
+    }
+    // The layout's root keeps a single canvas group: the one the panels' guard hides it with.
+    for (Object* faded : {&joystick, &operate, &spells, &settings, &slotGroup})
+        faded->AddComponent<FollowsTouchOpacity>().group = &faded->AddComponent<platform::CanvasGroup>();
 
     MobileUIController& controller = root.AddComponent<MobileUIController>();
     controller.operate_Btn = &operate;
