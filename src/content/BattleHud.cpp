@@ -121,13 +121,15 @@ void FollowUiScale(Object& canvas) {
         o->AddComponent<FollowsUiScale>();
     }
     // What sits above the player's bar rises as the bar grows: the keyboard row with its spells,
-    // and the touch layout's movement pads.
-    for (const char* above : {"SkillQueue", "SpellIconsKeyboard", "joystick"}) {
+    // and the touch layout's movement pads; the touch row over the pads rises with them and with
+    // what the pads themselves grow.
+    for (const char* above :
+         {"SkillQueue", "SpellIconsKeyboard", "TouchLayout/joystick", "SkillQueueTouch"}) {
         if (Object* o = canvas.FindChild(above))
-            o->AddComponent<RaisedByUiScale>().heightBelow = kPlayerBarHeight;
-        if (Object* o = canvas.FindChild(std::string("TouchLayout/") + above))
-            o->AddComponent<RaisedByUiScale>().heightBelow = kPlayerBarHeight;
+            o->AddComponent<RaisedAboveGrowth>().uiScaledBelow = kPlayerBarHeight;
     }
+    if (Object* row = canvas.FindChild("SkillQueueTouch"))
+        row->GetComponent<RaisedAboveGrowth>()->touchScaledBelow = kTouchPadsTop;
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ void Arrows(Object& pad, int dir, int count) {
 
 TouchAreaController& Pad(Object& group, const std::string& name, float centreX, float width, int dir,
                          bool run) {
-    Object& o = Box(group, name, kBottomLeft, {width, 180.0f}, {centreX, -250.0f});
+    Object& o = Box(group, name, kBottomLeft, {width, kTouchPadHeight},
+                    {centreX, -(kTouchPadsTop - kTouchPadHeight * 0.5f)});
     platform::Image& plate = Paint(o, kPanel, platform::ImageShape::RoundedRectangle, true);
     plate.cornerRadius = 22.0f;
     Arrows(o, dir, run ? 2 : 1);

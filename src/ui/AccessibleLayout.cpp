@@ -40,10 +40,12 @@ void FollowsUiScale::OnFrame() {
     Apply();
 }
 
-void RaisedByUiScale::Apply() {
+void RaisedAboveGrowth::Apply() {
     auto* rt = GetComponent<platform::RectTransform>();
     if (rt == nullptr) return;
-    const float lift = heightBelow * (Accessibility().uiScale - 1.0f);
+    const AccessibilitySettings comfort = Accessibility();
+    const float lift =
+        uiScaledBelow * (comfort.uiScale - 1.0f) + touchScaledBelow * (comfort.touchSize - 1.0f);
     if (lift == applied_) return;
     // UI space has y down: up is negative.
     rt->anchoredPosition.y -= lift - applied_;
@@ -53,11 +55,11 @@ void RaisedByUiScale::Apply() {
     rt->ScreenBounds();
 }
 
-void RaisedByUiScale::OnEnable() {
+void RaisedAboveGrowth::OnEnable() {
     Apply();
 }
 
-void RaisedByUiScale::OnFrame() {
+void RaisedAboveGrowth::OnFrame() {
     Apply();
 }
 

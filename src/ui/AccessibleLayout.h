@@ -8,8 +8,9 @@
 // large panel grows only as far as the screen has room. It applies on enable and again whenever
 // the setting changes.
 //
-// `RaisedByUiScale` lifts its rectangle by what a widget under it grows with the UI scale
-// (`heightBelow` × (scale − 1) canvas units), so a row above the player's bar stays clear of it.
+// `RaisedAboveGrowth` lifts its rectangle by what the widgets under it grow: `uiScaledBelow` ×
+// (UI scale − 1) plus `touchScaledBelow` × (touch button size − 1) canvas units, so a row above the
+// player's bar or the movement pads stays clear of them.
 //
 // `FollowsTouchOpacity` sets its canvas group's alpha to the touch controls' opacity.
 
@@ -42,9 +43,10 @@ class FollowsUiScale : public platform::Component {
     float applied_ = 0.0f;
 };
 
-class RaisedByUiScale : public platform::Component {
+class RaisedAboveGrowth : public platform::Component {
   public:
-    float heightBelow = 0.0f;
+    float uiScaledBelow = 0.0f;     // height of what grows with the UI scale below it
+    float touchScaledBelow = 0.0f;  // height from the screen's foot of the touch buttons below it
 
   protected:
     void OnEnable() override;

@@ -113,7 +113,7 @@ platform::Object* Named(platform::Object& o, std::string_view name) {
 
 // Where the HUD's and the touch layout's pieces stand on screen once the battle is fighting.
 struct Layout {
-    platform::Rect playerBar, timer, bossBar, queue, attack, runLeft;
+    platform::Rect playerBar, timer, bossBar, queue, touchQueue, attack, runLeft;
     float touchAlpha = -1.0f;
 };
 
@@ -137,6 +137,7 @@ Layout LayoutWith(const char* name, const live::LiveBattle::Prepare& prepare) {
     l.timer = bounds("Timer");
     l.bossBar = bounds("BossBar");
     l.queue = bounds("SkillQueue");
+    l.touchQueue = bounds("SkillQueueTouch");
     l.attack = bounds("attack");
     l.runLeft = bounds("runLeft");
     if (auto* fade = battle.Find<FollowsTouchOpacity>()) l.touchAlpha = fade->group->alpha;
@@ -175,6 +176,9 @@ TEST(ComfortSettingsScenarioTest, UiScaleGrowsTheHudAboutItsCornersAndTouchButto
     // The touch buttons keep their own size setting and their corners.
     EXPECT_NEAR(big.attack.width, plain.attack.width * 1.2f, 1.0f);
     EXPECT_NEAR(big.runLeft.x, plain.runLeft.x * 1.2f, 1.0f);
+    // The pads rise over the grown player's bar, and the touch row over the grown pads.
+    EXPECT_GE(big.playerBar.y - big.runLeft.yMax(), plain.playerBar.y - plain.runLeft.yMax() - 0.5f);
+    EXPECT_GE(big.runLeft.y - big.touchQueue.yMax(), plain.runLeft.y - plain.touchQueue.yMax() - 0.5f);
     EXPECT_FLOAT_EQ(plain.touchAlpha, 1.0f);
     EXPECT_FLOAT_EQ(big.touchAlpha, 0.5f);
 }
