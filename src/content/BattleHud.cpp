@@ -14,6 +14,7 @@
 #include "queue/Spawner.h"
 #include "queue/TouchStatus.h"
 #include "shell/PlayerBindings.h"
+#include "ui/AccessibleLayout.h"
 #include "ui/BattleLoseEffect.h"
 #include "ui/BattleWinFont.h"
 #include "ui/GameOver.h"
@@ -29,8 +30,10 @@ using namespace hud;
 
 // Top centre: the boss's name over a long bar; the trailing damage bar sits between the track and
 // the health.
+constexpr float kBossBarHeight = 150.0f;
+
 void BuildBossBar(Object& canvas, const std::string& name, BattleHud& hud) {
-    Object& root = Box(canvas, "BossBar", {0.5f, 0.0f}, {1040, 150}, {0, 82});
+    Object& root = Box(canvas, "BossBar", {0.5f, 0.0f}, {1040, kBossBarHeight}, {0, 82});
     Object& plate = Box(root, "namePlate", {0.5f, 0.5f}, {360, 64}, {0, -36});
     Paint(plate, kPanel);
     Paint(Box(plate, "underline", {0.5f, 1.0f}, {300, 2}, {0, -4}), kGold);
@@ -46,9 +49,11 @@ void BuildBossBar(Object& canvas, const std::string& name, BattleHud& hud) {
     hud.enemyStatBar = &bar;
 }
 
+constexpr float kPlayerBarHeight = 112.0f;
+
 // Bottom left: the health bar (track, heal preview, health) and under it the gourd with its gauge.
 void BuildPlayerBar(Object& canvas, const BattleHudOptions& options, BattleHud& hud) {
-    Object& panel = Panel(canvas, "PlayerBar", {0.0f, 1.0f}, {660, 112}, {28 + 330, -22 - 56});
+    Object& panel = Panel(canvas, "PlayerBar", {0.0f, 1.0f}, {660, kPlayerBarHeight}, {28 + 330, -22 - 56});
     Object& track = Box(panel, "healthDelayImage", {0.5f, 0.0f}, {600, 26}, {0, 36});
     Object& preview = Box(panel, "healthDelayImageGreen", {0.5f, 0.0f}, {600, 26}, {0, 36});
     Object& health = Box(panel, "healthImage", {0.5f, 0.0f}, {600, 26}, {0, 36});
@@ -107,6 +112,31 @@ void BuildKeyboardSpells(Object& canvas, BattleHud& hud) {
         icon("spell2", "石", BoundControlName("Fashu2", BindingDevice::Keyboard), 900.0f);
 }
 
+// The corner and edge widgets grow with the UI scale about the point that pins them to the screen.
+void FollowUiScale(Object& canvas) {
+    struct Scaled {
+        const char* name;
+        Vec2 about;
+    };
+    constexpr Scaled kScaled[] = {
+        {"BossBar", {0.5f, 0.0f}}, {"Timer", {1.0f, 0.0f}}, {"PlayerBar", {0.0f, 1.0f}}};
+    for (const Scaled& s : kScaled) {
+        Object* o = canvas.FindChild(s.name);
+        if (o == nullptr) continue;
+        ScaleAbout(*o, s.about);
+        o->AddComponent<FollowsUiScale>();
+    }
+    // The touch layout's movement pads sit above the player's bar and rise as the bar grows; the
+    // skill-ball rows (and the keyboard row's spells) hang under the boss's bar and come down as it
+    // grows.
+    if (Object* pads = canvas.FindChild("TouchLayout/joystick"))
+        pads->AddComponent<RaisedAboveGrowth>().uiScaledBelow = kPlayerBarHeight;
+    for (const char* under : {"SkillQueue", "SpellIconsKeyboard", "SkillQueueTouch"}) {
+        if (Object* o = canvas.FindChild(under))
+            o->AddComponent<RaisedAboveGrowth>().uiScaledAbove = kBossBarHeight;
+    }
+}
+
 }  // namespace
 
 BattleHud BuildBattleHud(const BattleHudOptions& options) {
@@ -133,6 +163,8 @@ BattleHud BuildBattleHud(const BattleHudOptions& options) {
     fashu.Mask1_Windows = hud.keyboardSpell1Mask;
     fashu.Mask2_Windows = hud.keyboardSpell2Mask;
     hud.fashuSkill = &fashu;
+
+    FollowUiScale(root);
 
     hud.countdown = &BuildCountdown(root);
     hud.victory = &BuildVictoryCharacters(root, options.bossName);

@@ -10,6 +10,7 @@
 #include "queue/Spawner.h"
 #include "queue/TouchAreaController.h"
 #include "queue/TouchStatus.h"
+#include "ui/AccessibleLayout.h"
 
 namespace content {
 namespace {
@@ -57,7 +58,8 @@ void Arrows(Object& pad, int dir, int count) {
 
 TouchAreaController& Pad(Object& group, const std::string& name, float centreX, float width, int dir,
                          bool run) {
-    Object& o = Box(group, name, kBottomLeft, {width, 180.0f}, {centreX, -250.0f});
+    Object& o = Box(group, name, kBottomLeft, {width, kTouchPadHeight},
+                    {centreX, -(kTouchPadsTop - kTouchPadHeight * 0.5f)});
     platform::Image& plate = Paint(o, kPanel, platform::ImageShape::RoundedRectangle, true);
     plate.cornerRadius = 22.0f;
     Arrows(o, dir, run ? 2 : 1);
@@ -171,6 +173,17 @@ TouchLayout BuildTouchLayout(Object& canvas, SpawnerMobile& touchQueue) {
     // A tap pauses; the button never takes the keyboard and gamepad focus, so that Space and the
     // south button, which also confirm in panels, stay the fighter's during the fight.
     t.settingsButton->navigation.mode = platform::Navigation::Mode::None;
+
+    // The player's touch settings: the thumb groups grow or shrink about their corners, and every
+    // control (the slot buttons too) shows at the chosen opacity.
+    for (auto [group, corner] :
+         {std::pair{&joystick, kBottomLeft}, {&operate, kBottomRight}, {&spells, kBottomRight}}) {
+        ScaleAbout(*group, corner);
+        group->AddComponent<FollowsUiScale>().source = FollowsUiScale::Source::TouchSize;
+    }
+    // The layout's root keeps a single canvas group: the one the panels' guard hides it with.
+    for (Object* faded : {&joystick, &operate, &spells, &settings, &slotGroup})
+        faded->AddComponent<FollowsTouchOpacity>().group = &faded->AddComponent<platform::CanvasGroup>();
 
     MobileUIController& controller = root.AddComponent<MobileUIController>();
     controller.operate_Btn = &operate;

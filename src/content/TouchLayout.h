@@ -32,6 +32,10 @@ class TouchAreaController;
 
 namespace content {
 
+// The movement pads reach this far above the screen's foot (canvas units): 180 tall, centred 250 up.
+inline constexpr float kTouchPadHeight = 180.0f;
+inline constexpr float kTouchPadsTop = 340.0f;
+
 // Lets the mouse press a touch area: a left press on the area's image raises its `touchEvent`,
 // every frame while the button is held its `performEvent`, and the release its `canceltouchEvent`,
 // like a finger would. Fingers are left to the touch area itself (their pointer events are ignored

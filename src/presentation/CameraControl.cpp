@@ -10,6 +10,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/CameraRig.h"
+#include "shell/Accessibility.h"
 #include "shell/EventChannels.h"
 
 using platform::Vec2;
@@ -50,12 +51,15 @@ void CameraControl::OnDisable() {
 }
 
 void CameraControl::OnFirstFrame() {
+    if (virtualCamera) virtualCamera->shakeScale = Accessibility().shake;
     if (cameraOffset2D) cameraOffset2D->followOffset.y = normalCamera_minOffsetY;
     if (virtualCamera) virtualCamera->orthographicSize = normalCamera_minOrthoSize;
     GetNewCameraBounce();
 }
 
 void CameraControl::OnFrame() {
+    // The player's shake setting reaches every impulse, whoever kicked it, from the next frame on.
+    if (virtualCamera) virtualCamera->shakeScale = Accessibility().shake;
     platform::BoxCollider* player = playerColl.Get();
     platform::BoxCollider* enemy = enemyColl.Get();
     // A missing or switched-off fighter (the boss after its death) holds the last framing.

@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/render/Vignette.h"
+#include "shell/Accessibility.h"
 #include "shell/EventChannels.h"
 #include "shell/FighterHealth.h"
 
@@ -64,13 +65,40 @@ void LowHealthVignette::LowHealthCameraEffect(FighterHealth& data) {
 
 void LowHealthVignette::BattleWinEffect() {
     StopRoutine(winFade_);
-    intensity = kWinIntensity;
+    const AccessibilitySettings comfort = Accessibility();
+    const float peak = kWinIntensity * comfort.FlashStrength();
     rounded = true;
-    winFade_ = StartRoutine(FadeVignette(kWinFadeSeconds, kWinIntensity));
+    if (comfort.FlashRiseSeconds() > 0.0f) {
+        // 减少闪烁: no sudden frame; the vignette swells from where it is to a dimmer peak.
+        winFade_ = StartRoutine(SoftWinVignette(comfort.FlashRiseSeconds(), peak));
+        return;
+    }
+    intensity = peak;
+    winFade_ = StartRoutine(FadeVignette(kWinFadeSeconds, peak));
+}
+
+platform::Routine LowHealthVignette::SoftWinVignette(float riseSeconds, float peak) {
+    // The rise is part of the hold: the vignette still starts to fade 5 real seconds after the
+    // victory, as it does without the setting.
+    const float from = intensity;
+    float risen = 0.0f;
+    while (risen < riseSeconds) {
+        const float t = std::clamp(risen / riseSeconds, 0.0f, 1.0f);
+        intensity = from + (peak - from) * t * t * (3.0f - 2.0f * t);
+        risen += platform::Time::unscaledDeltaTime;
+        co_await platform::NextFrame();
+    }
+    intensity = peak;
+    co_await platform::WaitRealSeconds(kWinHoldRealSeconds - riseSeconds);
+    co_await FadeAfterHold(kWinFadeSeconds, peak);
 }
 
 platform::Routine LowHealthVignette::FadeVignette(float duration, float startIntensity) {
     co_await platform::WaitRealSeconds(kWinHoldRealSeconds);
+    co_await FadeAfterHold(duration, startIntensity);
+}
+
+platform::Routine LowHealthVignette::FadeAfterHold(float duration, float startIntensity) {
     float elapsed = 0.0f;
     while (elapsed < duration) {
         intensity = startIntensity * (1.0f - std::clamp(elapsed / duration, 0.0f, 1.0f));

@@ -1,7 +1,8 @@
 #pragma once
 // The screen vignette: a dark frame while the player is below a fifth of its health, and a rounded
 // flash on victory that holds for 5 real seconds and then fades out over half a game second.
-// The values live here and are written into the scene's vignette every frame.
+// The values live here and are written into the scene's vignette every frame. With 减少闪烁 on, the
+// victory vignette does not appear at once: it swells to a dimmer peak over a moment.
 //
 // Lifecycle: on the first frame it takes the first vignette in its scene (and clears it); while
 // enabled it listens to the health channel.
@@ -36,6 +37,9 @@ class LowHealthVignette : public platform::Component {
     void LowHealthCameraEffect(FighterHealth& data);
     void BattleWinEffect();
     platform::Routine FadeVignette(float duration, float startIntensity);
+    // The softened victory vignette: a rise over `riseSeconds` (real) to `peak`, the rest of the
+    // hold, then the same fade.
+    platform::Routine SoftWinVignette(float riseSeconds, float peak);
 
   protected:
     void OnEnable() override;
@@ -44,5 +48,7 @@ class LowHealthVignette : public platform::Component {
     void OnFrame() override;
 
   private:
+    platform::Routine FadeAfterHold(float duration, float startIntensity);
+
     platform::RoutineHandle winFade_;
 };

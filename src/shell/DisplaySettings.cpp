@@ -4,22 +4,11 @@
 
 #include "platform/core/SettingsStore.h"
 #include "platform/render/RenderSystem.h"
+#include "shell/StoredFlag.h"
 
 namespace {
 
 bool vsyncForcedOff = false;
-
-bool StoredFlag(std::string_view key, bool fallback) {
-    const auto& store = platform::SettingsStore::Instance();
-    if (!store.HasKey(key)) return fallback;
-    return store.GetFloat(key, fallback ? 1.0f : 0.0f) != 0.0f;
-}
-
-void StoreFlag(std::string_view key, bool on) {
-    auto& store = platform::SettingsStore::Instance();
-    store.SetFloat(key, on ? 1.0f : 0.0f);
-    store.Save();
-}
 
 // A stored whole number within [low, high], or nothing.
 bool StoredWhole(std::string_view key, int low, int high, int& out) {

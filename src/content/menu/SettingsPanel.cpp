@@ -6,6 +6,7 @@
 #include "content/settings/FocusRows.h"
 #include "content/settings/LayoutChoice.h"
 #include "content/settings/RebindPage.h"
+#include "content/settings/SettingSlider.h"
 
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@
 #include "shell/EventChannels.h"
 #include "shell/PlayerBindings.h"
 #include "shell/ReplayShelf.h"
+#include "ui/AccessibleLayout.h"
 #include "ui/ButtonHoverEffect.h"
 #include "ui/SettingTabs.h"
 
@@ -43,30 +45,10 @@ constexpr const char* kTabNames[5] = {"声音", "技能球", "操作", "画面",
 constexpr const char* kClearRecordsQuestion = "清除全部最佳用时、战斗记录与回放？\n音量与技能球等设置保留。";
 
 platform::Slider& VolumeSlider(Object& page, const std::string& name, const std::string& label, float y) {
-    Write(Box(page, name + "Label", {0.5f, 0.0f}, {700, 50}, {0, y}), label, kButtonText, kCream,
-          platform::TextAnchor::MiddleLeft);
-    Object& track = Box(page, name, {0.5f, 0.0f}, {700, 18}, {0, y + 60});
-    platform::Image& trackImage = Paint(track, kTrack, platform::ImageShape::Rectangle, true);
-    Object& fill = Fill(track, "fill");
-    Bar(fill, kGold);
-    Object& handle = track.CreateChild("handle");
-    auto& handleRect = handle.AddComponent<platform::RectTransform>();
-    handleRect.anchorMin = handleRect.anchorMax = {0.0f, 0.5f};
-    handleRect.sizeDelta = {44, 44};
-    Paint(handle, kGoldBright, platform::ImageShape::Circle);
-    auto& slider = track.AddComponent<platform::Slider>();
-    slider.targetGraphic = &trackImage;
-    slider.fillRect = fill.GetComponent<platform::RectTransform>();
-    slider.handleRect = &handleRect;
+    platform::Slider& slider = BuildSettingSlider(page, name, label, {0, y}, 700);
     slider.SetValueWithoutNotify(0.8f);
-    auto& focus = track.AddComponent<platform::SelectionFrame>();
-    focus.color = kGoldBright;
-    focus.margin = 18.0f;
-    focus.thickness = 5.0f;
-    track.AddComponent<SliderTouchArea>();
     return slider;
 }
-
 
 // Opens the first tab's page each time the panel is shown, once the tabs have set themselves up
 // (they hide their pages on their first frame).
@@ -125,6 +107,10 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     SettingsPanel s;
     Object& panel = Panel(canvas, "SettingPanel", {0.5f, 0.5f}, {1600, 940}, {}, Color::Hex(0x121110, 1.0f));
     s.panel = &panel;
+    // The UI scale: the panel grows about the screen's centre as far as it still fits.
+    FollowsUiScale& scaled = panel.AddComponent<FollowsUiScale>();
+    scaled.fitSize = {1600, 940};
+    scaled.fitMargin = 10.0f;
     Write(Box(panel, "title", {0.5f, 0.0f}, {800, 90}, {0, 70}), "设置", kTitleSize, kGoldBright);
     panel.AddComponent<ContentManager>();
     Object& pages = Box(panel, "pages", {0.5f, 0.0f}, {1400, 620}, {0, 510});

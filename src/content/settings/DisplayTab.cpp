@@ -1,10 +1,16 @@
 #include "content/settings/DisplayTab.h"
 
+#include <fmt/format.h>
+#include <cmath>
+
 #include "content/HudStyle.h"
 #include "content/settings/BuildScope.h"
 #include "content/settings/ChoiceMarks.h"
+#include "content/settings/SettingSlider.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/Slider.h"
+#include "shell/Accessibility.h"
 #include "shell/DisplaySettings.h"
 
 namespace content {
@@ -12,9 +18,83 @@ namespace content {
 using namespace hud;
 
 namespace {
+
+constexpr const char* kOnText = "开";
+constexpr const char* kOffText = "关";
+constexpr const char* kFullscreenText = "全屏";
+constexpr const char* kVSyncText = "垂直同步";
+constexpr const char* kReduceFlashingText = "减少闪烁";
+constexpr const char* kHighContrastText = "高对比技能球";
+constexpr const char* kShakeText = "屏幕震动";
+constexpr const char* kUiScaleText = "界面缩放";
+constexpr const char* kTouchSizeText = "触控按钮大小";
+constexpr const char* kTouchOpacityText = "触控按钮不透明度";
+constexpr const char* kVSyncNoteText = "本次以 --no-vsync 启动：垂直同步暂不生效";
+constexpr std::array<const char*, 4> kUiScaleTexts = {"100%", "115%", "130%", "150%"};
+
+constexpr float kColumnX = 350.0f;  // each column's centre from the page's centre
+constexpr float kColumnWidth = 640.0f;
+// The sliders count in twentieths (whole numbers on the slider): a press of an arrow key or the
+// pad's stick is a step of 5 %, and a drag lands on whole per cents of five.
+constexpr float kSliderSteps = 20.0f;
+
 int MarkIndex(bool on) {
     return on ? 0 : 1;
 }
+
+float FromSlider(float v) {
+    return v / kSliderSteps;
+}
+
+void ShowPercent(const platform::Ref<platform::Text>& text, float value) {
+    if (platform::Text* t = text.Get())
+        t->text = fmt::format("{}%", static_cast<int>(std::lround(value * 100.0f)));
+}
+
+void ShowSlider(const platform::Ref<platform::Slider>& slider, float value) {
+    if (platform::Slider* s = slider.Get()) s->SetValueWithoutNotify(std::round(value * kSliderSteps));
+}
+
+int UiScaleIndex(float scale) {
+    int best = 0;
+    for (std::size_t i = 1; i < kUiScaleChoices.size(); ++i) {
+        if (std::fabs(kUiScaleChoices[i] - scale) <
+            std::fabs(kUiScaleChoices[static_cast<std::size_t>(best)] - scale))
+            best = static_cast<int>(i);
+    }
+    return best;
+}
+
+struct SwitchRow {
+    ChoiceMarks* marks = nullptr;
+    platform::Button* on = nullptr;
+    platform::Button* off = nullptr;
+};
+
+// A switch at the left: its label, then 开 and 关.
+SwitchRow Switch(platform::Object& root, const char* name, const char* label, float y) {
+    platform::Object& line = Box(root, name, {0.5f, 0.0f}, {kColumnWidth, 100}, {-kColumnX, y});
+    Write(Box(line, "label", {0.0f, 0.5f}, {300, 60}, {150, 0}), label, kButtonText, kCream,
+          platform::TextAnchor::MiddleLeft);
+    SwitchRow row;
+    row.marks = &line.AddComponent<ChoiceMarks>();
+    row.on = &BuildChoiceButton(line, *row.marks, "on", kOnText, {1.0f, 0.5f}, {-250, 0}, {150, 84});
+    row.off = &BuildChoiceButton(line, *row.marks, "off", kOffText, {1.0f, 0.5f}, {-85, 0}, {150, 84});
+    return row;
+}
+
+// A slider at the right with its value in per cent at the label's end.
+platform::Slider& Scale(platform::Object& root, const char* name, const char* label, float y, Range range,
+                        platform::Ref<platform::Text>& value) {
+    platform::Slider& slider = BuildSettingSlider(root, name, label, {kColumnX, y}, kColumnWidth - 60.0f);
+    slider.minValue = std::round(range.min * kSliderSteps);
+    slider.maxValue = std::round(range.max * kSliderSteps);
+    slider.wholeNumbers = true;
+    value = &Write(Box(root, std::string(name) + "Value", {0.5f, 0.0f}, {160, 50}, {kColumnX + 210.0f, y}),
+                   "", kButtonText, kGoldBright, platform::TextAnchor::MiddleRight);
+    return slider;
+}
+
 }  // namespace
 
 void DisplayTab::SetFullscreen(bool fullscreen) {
@@ -26,6 +106,36 @@ void DisplayTab::SetFullscreen(bool fullscreen) {
 void DisplayTab::SetVSync(bool vsync) {
     StoreVSync(vsync);
     ApplyDisplaySettings(world().GetSystem<platform::RenderSystem>());
+    ShowStored();
+}
+
+void DisplayTab::SetReduceFlashing(bool on) {
+    StoreReduceFlashing(on);
+    ShowStored();
+}
+
+void DisplayTab::SetHighContrastBalls(bool on) {
+    StoreHighContrastBalls(on);
+    ShowStored();
+}
+
+void DisplayTab::SetUiScale(float scale) {
+    StoreUiScale(scale);
+    ShowStored();
+}
+
+void DisplayTab::SetShake(float twentieths) {
+    StoreShake(FromSlider(twentieths));
+    ShowStored();
+}
+
+void DisplayTab::SetTouchSize(float twentieths) {
+    StoreTouchSize(FromSlider(twentieths));
+    ShowStored();
+}
+
+void DisplayTab::SetTouchOpacity(float twentieths) {
+    StoreTouchOpacity(FromSlider(twentieths));
     ShowStored();
 }
 
@@ -42,9 +152,19 @@ void DisplayTab::OnFrame() {
 
 void DisplayTab::ShowStored() {
     const DisplaySettings stored = StoredDisplaySettings();
+    const AccessibilitySettings comfort = Accessibility();
     if (ChoiceMarks* row = fullscreenMarks.Get()) row->Mark(MarkIndex(stored.fullscreen));
     if (ChoiceMarks* row = vsyncMarks.Get()) row->Mark(MarkIndex(stored.vsync));
+    if (ChoiceMarks* row = reduceFlashingMarks.Get()) row->Mark(MarkIndex(comfort.reduceFlashing));
+    if (ChoiceMarks* row = highContrastMarks.Get()) row->Mark(MarkIndex(comfort.highContrastBalls));
+    if (ChoiceMarks* row = uiScaleMarks.Get()) row->Mark(UiScaleIndex(comfort.uiScale));
     if (platform::Text* note = vsyncNote.Get()) note->SetEnabled(VSyncForcedOff());
+    ShowSlider(shake, comfort.shake);
+    ShowSlider(touchSize, comfort.touchSize);
+    ShowSlider(touchOpacity, comfort.touchOpacity);
+    ShowPercent(shakeValue, comfort.shake);
+    ShowPercent(touchSizeValue, comfort.touchSize);
+    ShowPercent(touchOpacityValue, comfort.touchOpacity);
 }
 
 SettingsTabContent BuildDisplayTab(platform::Object& parent) {
@@ -52,37 +172,59 @@ SettingsTabContent BuildDisplayTab(platform::Object& parent) {
     platform::Object& root = Fill(parent, "DisplayTab");
     DisplayTab& tab = root.AddComponent<DisplayTab>();
 
-    struct Row {
-        const char* name;
-        const char* label;
-        float y;
-    };
-    const Row rows[] = {{"fullscreen", "全屏", 120.0f}, {"vsync", "垂直同步", 260.0f}};
-    platform::Button* first = nullptr;
-    ChoiceMarks* marks[2] = {};
-    platform::Button* buttons[2][2] = {};
-    for (int i = 0; i < 2; ++i) {
-        const Row& row = rows[i];
-        platform::Object& line = Box(root, row.name, {0.5f, 0.0f}, {1000, 110}, {0, row.y});
-        Write(Box(line, "label", {0.0f, 0.5f}, {320, 60}, {160, 0}), row.label, kButtonText, kCream,
-              platform::TextAnchor::MiddleLeft);
-        marks[i] = &line.AddComponent<ChoiceMarks>();
-        buttons[i][0] = &BuildChoiceButton(line, *marks[i], "on", "开", {0.5f, 0.5f}, {110, 0}, {240, 92});
-        buttons[i][1] = &BuildChoiceButton(line, *marks[i], "off", "关", {0.5f, 0.5f}, {380, 0}, {240, 92});
-    }
-    first = buttons[0][0];
-    tab.fullscreenMarks = marks[0];
-    tab.vsyncMarks = marks[1];
-    platform::Text& note = Write(Box(root, "vsyncNote", {0.5f, 0.0f}, {1000, 44}, {0, 345}),
-                                 "本次以 --no-vsync 启动：垂直同步暂不生效", kSmallText, kCreamDim);
+    const SwitchRow fullscreen = Switch(root, "fullscreen", kFullscreenText, 95.0f);
+    const SwitchRow vsync = Switch(root, "vsync", kVSyncText, 225.0f);
+    const SwitchRow flashing = Switch(root, "reduceFlashing", kReduceFlashingText, 395.0f);
+    const SwitchRow contrast = Switch(root, "highContrastBalls", kHighContrastText, 515.0f);
+    tab.fullscreenMarks = fullscreen.marks;
+    tab.vsyncMarks = vsync.marks;
+    tab.reduceFlashingMarks = flashing.marks;
+    tab.highContrastMarks = contrast.marks;
+    platform::Text& note = Write(Box(root, "vsyncNote", {0.5f, 0.0f}, {kColumnWidth, 44}, {-kColumnX, 295}),
+                                 kVSyncNoteText, kSmallText, kCreamDim);
     note.SetEnabled(false);
     tab.vsyncNote = &note;
 
-    buttons[0][0]->onClick.AddListener(&tab, [&tab] { tab.SetFullscreen(true); });
-    buttons[0][1]->onClick.AddListener(&tab, [&tab] { tab.SetFullscreen(false); });
-    buttons[1][0]->onClick.AddListener(&tab, [&tab] { tab.SetVSync(true); });
-    buttons[1][1]->onClick.AddListener(&tab, [&tab] { tab.SetVSync(false); });
-    return {&root, first};
+    platform::Slider& shake = Scale(root, "shake", kShakeText, 50.0f, kShakeRange, tab.shakeValue);
+    // 界面缩放: four choices in a row under its label.
+    Write(Box(root, "uiScaleLabel", {0.5f, 0.0f}, {kColumnWidth - 60.0f, 50}, {kColumnX, 190}), kUiScaleText,
+          kButtonText, kCream, platform::TextAnchor::MiddleLeft);
+    platform::Object& scales = Box(root, "uiScale", {0.5f, 0.0f}, {kColumnWidth, 84}, {kColumnX, 260});
+    ChoiceMarks& scaleMarks = scales.AddComponent<ChoiceMarks>();
+    tab.uiScaleMarks = &scaleMarks;
+    std::array<platform::Button*, 4> scaleButtons{};
+    for (std::size_t i = 0; i < kUiScaleChoices.size(); ++i) {
+        scaleButtons[i] =
+            &BuildChoiceButton(scales, scaleMarks, "scale" + std::to_string(i), kUiScaleTexts[i],
+                               {0.5f, 0.5f}, {-240.0f + 160.0f * static_cast<float>(i), 0}, {150, 84});
+        // The label fills these narrow buttons: the gold bar alone marks the choice, without the seal.
+        if (platform::Object* seal = scaleButtons[i]->object().FindChild("chosenMark/seal"))
+            seal->SetActive(false);
+    }
+    platform::Slider& size =
+        Scale(root, "touchSize", kTouchSizeText, 340.0f, kTouchSizeRange, tab.touchSizeValue);
+    platform::Slider& opacity =
+        Scale(root, "touchOpacity", kTouchOpacityText, 470.0f, kTouchOpacityRange, tab.touchOpacityValue);
+    tab.shake = &shake;
+    tab.touchSize = &size;
+    tab.touchOpacity = &opacity;
+
+    fullscreen.on->onClick.AddListener(&tab, [&tab] { tab.SetFullscreen(true); });
+    fullscreen.off->onClick.AddListener(&tab, [&tab] { tab.SetFullscreen(false); });
+    vsync.on->onClick.AddListener(&tab, [&tab] { tab.SetVSync(true); });
+    vsync.off->onClick.AddListener(&tab, [&tab] { tab.SetVSync(false); });
+    flashing.on->onClick.AddListener(&tab, [&tab] { tab.SetReduceFlashing(true); });
+    flashing.off->onClick.AddListener(&tab, [&tab] { tab.SetReduceFlashing(false); });
+    contrast.on->onClick.AddListener(&tab, [&tab] { tab.SetHighContrastBalls(true); });
+    contrast.off->onClick.AddListener(&tab, [&tab] { tab.SetHighContrastBalls(false); });
+    for (std::size_t i = 0; i < scaleButtons.size(); ++i) {
+        const float scale = kUiScaleChoices[i];
+        scaleButtons[i]->onClick.AddListener(&tab, [&tab, scale] { tab.SetUiScale(scale); });
+    }
+    shake.onValueChanged.AddListener(&tab, [&tab](float v) { tab.SetShake(v); });
+    size.onValueChanged.AddListener(&tab, [&tab](float v) { tab.SetTouchSize(v); });
+    opacity.onValueChanged.AddListener(&tab, [&tab](float v) { tab.SetTouchOpacity(v); });
+    return {&root, fullscreen.on};
 }
 
 }  // namespace content

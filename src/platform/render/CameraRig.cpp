@@ -64,6 +64,12 @@ Camera CameraRig::ViewFor(float frameAspect) const {
     return cam;
 }
 
+Vec2 CameraRig::ShakeOffset() const {
+    const float scale = std::clamp(shakeScale, 0.0f, 1.0f);
+    if (scale <= 0.0f) return {};
+    return (impulseSource.Offset() + strongImpulseSource.Offset()) * scale;
+}
+
 CameraRig* CameraRig::Active(const World& world) {
     auto& rigs = Rigs();
     for (auto it = rigs.rbegin(); it != rigs.rend(); ++it) {

@@ -31,6 +31,9 @@ class CameraRig : public Component {
     float orthographicSize = 55.0f;
     ImpulseSource impulseSource;
     ImpulseSource strongImpulseSource;
+    // How much of the two sources' shake reaches the view: 1 whole, 0 none (a still camera for
+    // players who cannot bear the shaking). Game code sets it from the player's settings.
+    float shakeScale = 1.0f;
     // Width / height of the frame; the render system keeps it current.
     float aspect = 16.0f / 9.0f;
 
@@ -49,7 +52,7 @@ class CameraRig : public Component {
     Camera camera() const { return ViewFor(aspect); }
     // Where the view would be without confiner and shake.
     Vec2 desiredPosition() const { return followPoint_ + followOffset; }
-    Vec2 ShakeOffset() const { return impulseSource.Offset() + strongImpulseSource.Offset(); }
+    Vec2 ShakeOffset() const;
 
     // The most recently enabled rig in `world`, or nullptr.
     static CameraRig* Active(const World& world);
