@@ -16,14 +16,21 @@ void HitFlash::OnCreate() {
 }
 
 void HitFlash::Flash() {
-    remaining_ = kSeconds;
-    Apply(HitFlashStrength());
+    seconds_ = HitFlashSeconds();
+    strength_ = HitFlashStrength();
+    fades_ = HitFlashFades();
+    remaining_ = seconds_;
+    Apply(strength_);
 }
 
 void HitFlash::OnFrame() {
     if (remaining_ <= 0.0f) return;
     remaining_ -= platform::Time::unscaledDeltaTime;
-    if (remaining_ <= 0.0f) Apply(0.0f);
+    if (remaining_ <= 0.0f) {
+        Apply(0.0f);
+    } else if (fades_) {
+        Apply(strength_ * remaining_ / seconds_);
+    }
 }
 
 void HitFlash::OnDisable() {

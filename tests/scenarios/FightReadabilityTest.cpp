@@ -15,6 +15,7 @@
 #include "player/IBossController.h"
 #include "presentation/CombatSparks.h"
 #include "presentation/FighterDrawOrder.h"
+#include "presentation/FlashStrength.h"
 #include "presentation/HitFlash.h"
 #include "scenarios/LiveBattle.h"
 
@@ -99,7 +100,7 @@ TEST(FightReadabilityTest, AStruckFighterFlashesWhiteForAMoment) {
 
     // A frame or two, then the ink again.
     flash->Flash();
-    battle.StepSeconds(HitFlash::kSeconds + 0.02);
+    battle.StepSeconds(kHitFlashSeconds + 0.02);
     EXPECT_FALSE(flash->IsFlashing());
     EXPECT_EQ(figure.flashAmount(), 0.0f);
 }
