@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/SettingsStore.h"
 #include "shell/StoredFlag.h"
@@ -23,9 +24,7 @@ void StoreIn(std::string_view key, float value, Range range) {
     store.Save();
 }
 
-}  // namespace
-
-AccessibilitySettings Accessibility() {
+AccessibilitySettings ReadAccessibility() {
     AccessibilitySettings s;
     s.shake = StoredValue(kShakeKey, s.shake, kShakeRange);
     s.reduceFlashing = StoredFlag(kReduceFlashingKey, s.reduceFlashing);
@@ -36,8 +35,25 @@ AccessibilitySettings Accessibility() {
     return s;
 }
 
+}  // namespace
+
+// Read every frame by the HUD, the camera and the touch layout: the store is read again only
+// after it has changed.
+AccessibilitySettings Accessibility() {
+    static AccessibilitySettings cached;
+    static std::uint64_t readAt = 0;
+    static bool read = false;
+    const auto& store = platform::SettingsStore::Instance();
+    if (!read || readAt != store.revision()) {
+        cached = ReadAccessibility();
+        readAt = store.revision();
+        read = true;
+    }
+    return cached;
+}
+
 bool HighContrastBallsOn() {
-    return StoredFlag(kHighContrastBallsKey, false);
+    return Accessibility().highContrastBalls;
 }
 
 void StoreShake(float shake) {

@@ -337,6 +337,7 @@ bool SettingsStore::Load(const fs::path& file, std::string_view bytes, std::stri
             file.string(), key);
     }
     values_ = std::move(parsed->values);
+    ++revision_;
     carried_ = std::move(parsed->carriedNumbers);
     carried_.merge(parsed->carriedOthers);
     return true;
@@ -382,6 +383,7 @@ bool SettingsStore::Open(const fs::path& dataDir) {
 }
 
 void SettingsStore::Close() {
+    ++revision_;
     filePath_.clear();
     values_.clear();
     carried_.clear();
@@ -404,6 +406,7 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
 }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
+    ++revision_;
     if (!std::isfinite(value)) {
         Log::Warning("settings: refused to store {} under \"{}\"", value, key);
         return;
@@ -418,6 +421,7 @@ void SettingsStore::SetFloat(std::string_view key, float value) {
 }
 
 void SettingsStore::SetString(std::string_view key, std::string_view value) {
+    ++revision_;
     ForgetCarried(key);
     const auto it = values_.find(key);
     if (it != values_.end()) {
@@ -432,12 +436,14 @@ bool SettingsStore::HasKey(std::string_view key) const {
 }
 
 void SettingsStore::DeleteKey(std::string_view key) {
+    ++revision_;
     ForgetCarried(key);
     const auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
 
 void SettingsStore::DeleteAll() {
+    ++revision_;
     values_.clear();
     carried_.clear();
 }

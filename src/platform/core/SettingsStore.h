@@ -81,6 +81,9 @@ class SettingsStore {
     // The number of values (entries only carried through to the file are not counted).
     std::size_t size() const { return values_.size(); }
     Origin origin() const { return origin_; }
+    // Counts every change to the values (set, delete, open, close): what reads settings often can
+    // keep what it read until this moves.
+    std::uint64_t revision() const { return revision_; }
 
   private:
     using Value = std::variant<float, std::string>;
@@ -98,6 +101,7 @@ class SettingsStore {
     Values values_;
     Carried carried_;
     Origin origin_ = Origin::MemoryOnly;
+    std::uint64_t revision_ = 0;
     // False while a backup that this store did not load from is still on disk (it could not be
     // set aside): a store that came from nothing must not overwrite it.
     bool mayReplaceBackup_ = true;
