@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "queue/SkillIndex.h"
+#include "shell/text/Texts.h"
 
 namespace content {
 namespace {
@@ -74,9 +75,10 @@ void BuildDing(Object& ball) {
     Base(ball);
     Layer(ball, "talisman", {80, 80}, {}, kDingGold, ImageShape::Circle);
     Object& glyph = ball.CreateChild("glyph");
-    glyph.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {80, 80});
+    glyph.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {72, 80});
     platform::Text& text = glyph.AddComponent<platform::Text>();
-    text.text = "定";
+    text.text = Tr(TextId::SpellImmobilizeIcon);
+    text.shrinkToFit = true;
     text.fontSize = 56.0f;
     text.color = Color::Hex(0x3A1D0E);
     text.raycastTarget = false;

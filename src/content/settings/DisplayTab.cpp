@@ -29,6 +29,11 @@ void DisplayTab::SetVSync(bool vsync) {
     ShowStored();
 }
 
+void DisplayTab::SetLanguage(Language language) {
+    ChooseLanguage(language);
+    ShowStored();
+}
+
 void DisplayTab::OnEnable() {
     ShowStored();
 }
@@ -38,6 +43,7 @@ void DisplayTab::ShowStored() {
     if (ChoiceMarks* row = fullscreenMarks.Get()) row->Mark(MarkIndex(stored.fullscreen));
     if (ChoiceMarks* row = vsyncMarks.Get()) row->Mark(MarkIndex(stored.vsync));
     if (platform::Text* note = vsyncNote.Get()) note->SetEnabled(VSyncForcedOff());
+    if (ChoiceMarks* row = languageMarks.Get()) row->Mark(CurrentLanguage() == Language::English ? 1 : 0);
 }
 
 SettingsTabContent BuildDisplayTab(platform::Object& parent) {
@@ -47,10 +53,10 @@ SettingsTabContent BuildDisplayTab(platform::Object& parent) {
 
     struct Row {
         const char* name;
-        const char* label;
+        TextId label;
         float y;
     };
-    const Row rows[] = {{"fullscreen", "全屏", 120.0f}, {"vsync", "垂直同步", 260.0f}};
+    const Row rows[] = {{"fullscreen", TextId::Fullscreen, 120.0f}, {"vsync", TextId::VSync, 260.0f}};
     platform::Button* first = nullptr;
     ChoiceMarks* marks[2] = {};
     platform::Button* buttons[2][2] = {};
@@ -60,14 +66,16 @@ SettingsTabContent BuildDisplayTab(platform::Object& parent) {
         Write(Box(line, "label", {0.0f, 0.5f}, {320, 60}, {160, 0}), row.label, kButtonText, kCream,
               platform::TextAnchor::MiddleLeft);
         marks[i] = &line.AddComponent<ChoiceMarks>();
-        buttons[i][0] = &BuildChoiceButton(line, *marks[i], "on", "开", {0.5f, 0.5f}, {110, 0}, {240, 92});
-        buttons[i][1] = &BuildChoiceButton(line, *marks[i], "off", "关", {0.5f, 0.5f}, {380, 0}, {240, 92});
+        buttons[i][0] =
+            &BuildChoiceButton(line, *marks[i], "on", TextId::On, {0.5f, 0.5f}, {110, 0}, {240, 92});
+        buttons[i][1] =
+            &BuildChoiceButton(line, *marks[i], "off", TextId::Off, {0.5f, 0.5f}, {380, 0}, {240, 92});
     }
     first = buttons[0][0];
     tab.fullscreenMarks = marks[0];
     tab.vsyncMarks = marks[1];
     platform::Text& note = Write(Box(root, "vsyncNote", {0.5f, 0.0f}, {1000, 44}, {0, 345}),
-                                 "本次以 --no-vsync 启动：垂直同步暂不生效", kSmallText, kCreamDim);
+                                 TextId::VSyncForcedOff, kSmallText, kCreamDim);
     note.SetEnabled(false);
     tab.vsyncNote = &note;
 
@@ -75,6 +83,19 @@ SettingsTabContent BuildDisplayTab(platform::Object& parent) {
     buttons[0][1]->onClick.AddListener(&tab, [&tab] { tab.SetFullscreen(false); });
     buttons[1][0]->onClick.AddListener(&tab, [&tab] { tab.SetVSync(true); });
     buttons[1][1]->onClick.AddListener(&tab, [&tab] { tab.SetVSync(false); });
+
+    // 语言, with the same buttons as the rows above.
+    platform::Object& language = Box(root, "language", {0.5f, 0.0f}, {1000, 110}, {0, 470});
+    Write(Box(language, "label", {0.0f, 0.5f}, {320, 60}, {160, 0}), TextId::LanguageLabel, kButtonText,
+          kCream, platform::TextAnchor::MiddleLeft);
+    ChoiceMarks& languageMarks = language.AddComponent<ChoiceMarks>();
+    platform::Button& chinese = BuildChoiceButton(language, languageMarks, "zh", TextId::LanguageChinese,
+                                                  {0.5f, 0.5f}, {110, 0}, {240, 92});
+    platform::Button& english = BuildChoiceButton(language, languageMarks, "en", TextId::LanguageEnglish,
+                                                  {0.5f, 0.5f}, {380, 0}, {240, 92});
+    tab.languageMarks = &languageMarks;
+    chinese.onClick.AddListener(&tab, [&tab] { tab.SetLanguage(Language::Chinese); });
+    english.onClick.AddListener(&tab, [&tab] { tab.SetLanguage(Language::English); });
     return {&root, first};
 }
 
