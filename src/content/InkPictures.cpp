@@ -107,34 +107,26 @@ constexpr InkStyle Gold(int seed) {
     return {.ink = kGoldBright, .outline = kInk, .outlineRadius = 9, .seed = seed};
 }
 
+// The call to fight, red on a paper splash; the defeat, red on a dark rim.
+constexpr InkStyle kFightBrush{
+    .ink = kVermilion, .outline = kInk, .outlineRadius = 6, .splash = true, .splashColor = kCream, .seed = 9};
+constexpr InkStyle kDefeatBrush{
+    .ink = kVermilion, .outline = Color::Hex(0x2A0C08), .outlineRadius = 8, .seed = 11};
+
 // In the order of InkPicture, which is the order they are shown in: the countdown's come first.
 constexpr PictureRecipe kRecipes[kInkPictureCount] = {
     {"3", 300, Number(3)},
     {"2", 300, Number(2)},
     {"1", 300, Number(1)},
-    {"战",
-     320,
-     {.ink = kVermilion,
-      .outline = kInk,
-      .outlineRadius = 6,
-      .splash = true,
-      .splashColor = kCream,
-      .seed = 9}},
+    {"战", 320, kFightBrush},
     {"得", 380, Gold(5)},
     {"胜", 380, Gold(6)},
-    {"败", 420, {.ink = kVermilion, .outline = Color::Hex(0x2A0C08), .outlineRadius = 8, .seed = 11}},
+    {"败", 420, kDefeatBrush},
     // The English words: as large as the square lets them be (GlyphCoverage narrows a word that is
     // wider), in the brushes of the Chinese ones.
-    {"FIGHT",
-     220,
-     {.ink = kVermilion,
-      .outline = kInk,
-      .outlineRadius = 6,
-      .splash = true,
-      .splashColor = kCream,
-      .seed = 9}},
+    {"FIGHT", 220, kFightBrush},
     {"VICTORY", 160, Gold(5)},
-    {"DEFEAT", 190, {.ink = kVermilion, .outline = Color::Hex(0x2A0C08), .outlineRadius = 8, .seed = 11}},
+    {"DEFEAT", 190, kDefeatBrush},
 };
 
 // The pictures of one language, in the order a battle shows them; the other language's follow.
