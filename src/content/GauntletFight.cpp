@@ -90,11 +90,14 @@ void BuildSplitsBoard(Object& endPanel) {
         Object& row = Box(board, std::string("fight") + std::to_string(i), {0.5f, 0.0f}, {400, 50},
                           {0, 115.0f + 55.0f * static_cast<float>(i)});
         splits.rows[i] = &Write(row, "", kSmallText, kCream);
+        splits.rows[i]->shrinkToFit = true;
     }
     Paint(Box(board, "rule", {0.5f, 0.0f}, {380, 2}, {0, 282}), kGold);
     splits.total = &Write(Box(board, "total", {0.5f, 0.0f}, {400, 56}, {0, 318}), "", 36.0f, kGoldBright);
     splits.reached =
         &Write(Box(board, "reached", {0.5f, 0.0f}, {400, 46}, {0, 366}), "", kSmallText, kCreamDim);
+    splits.total->shrinkToFit = true;
+    splits.reached->shrinkToFit = true;
 }
 
 // The next boss's name between two fights, over the arena.
@@ -105,6 +108,7 @@ Object& BuildTransition(Object& canvas, GauntletFightFlow& flow) {
     flow.transitionFight =
         &Write(Box(plate, "fight", {0.5f, 0.0f}, {860, 70}, {0, 70}), "", 48.0f, kGoldBright);
     flow.transitionBoss = &Write(Box(plate, "boss", {0.5f, 0.0f}, {860, 120}, {0, 180}), "", 96.0f, kCream);
+    flow.transitionBoss->shrinkToFit = true;
     dim.SetActive(false);
     return dim;
 }
