@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/RectTransformUtility.h"
 #include "platform/ui/Text.h"
+#include "shell/text/Texts.h"
 
 namespace app {
 namespace {
@@ -15,10 +16,6 @@ namespace {
 using namespace content::hud;
 
 // The bar's texts.
-constexpr const char* kTitle = "回放";
-constexpr const char* kPause = "暂停";
-constexpr const char* kGoOn = "继续";
-constexpr const char* kBack = "返回";
 constexpr const char* kSpeedNames[3] = {"×0.5", "×1", "×2"};
 
 platform::RectTransform& Key(platform::Object& bar, const char* name, const char* label, float x, float width,
@@ -39,9 +36,9 @@ ReplayOverlay& ReplayOverlay::Build(platform::World& world) {
     auto& overlay = root.AddComponent<ReplayOverlay>();
     // Under the boss bar, over the sky, clear of both fighters and the controls.
     platform::Object& bar = Panel(root, "bar", {0.5f, 0.0f}, {1120, 88}, {0, 196});
-    Write(Box(bar, "title", {0.0f, 0.5f}, {120, 64}, {80, 0}), kTitle, kBodyText, kGoldBright);
+    Write(Box(bar, "title", {0.0f, 0.5f}, {120, 64}, {80, 0}), TextId::ReplayTitle, kBodyText, kGoldBright);
     platform::Text* text = nullptr;
-    overlay.pauseButton_ = &Key(bar, "pause", kPause, 220, 140, text);
+    overlay.pauseButton_ = &Key(bar, "pause", Tr(TextId::ReplayPause).c_str(), 220, 140, text);
     overlay.pauseLabel_ = text;
     for (int i = 0; i < 3; ++i) {
         overlay.speedButtons_[static_cast<std::size_t>(i)] =
@@ -52,7 +49,7 @@ ReplayOverlay& ReplayOverlay::Build(platform::World& world) {
     Paint(track, kTrack);
     overlay.progress_ = &Bar(Fill(track, "played"), kGold);
     overlay.progress_->SetFillAmount(0.0f);
-    overlay.backButton_ = &Key(bar, "back", kBack, 1050, 120, text);
+    overlay.backButton_ = &Key(bar, "back", Tr(TextId::ReplayBack).c_str(), 1050, 120, text);
     overlay.ShowState();
     return overlay;
 }
@@ -75,7 +72,8 @@ void ReplayOverlay::ShowProgress(float played) {
 }
 
 void ReplayOverlay::ShowState() {
-    if (platform::Text* t = pauseLabel_.Get()) t->text = paused_ ? kGoOn : kPause;
+    if (platform::Text* t = pauseLabel_.Get())
+        t->text = Tr(paused_ ? TextId::ReplayGoOn : TextId::ReplayPause);
     for (int i = 0; i < 3; ++i) {
         if (platform::Text* t = speedLabels_[static_cast<std::size_t>(i)].Get())
             t->color = i == speed_ ? kGoldBright : kCreamDim;

@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "queue/SkillIndex.h"
 #include "shell/Accessibility.h"
+#include "shell/text/Texts.h"
 
 namespace content {
 namespace {
@@ -78,9 +79,10 @@ void Lozenge(Object& look, Vec2 size, Color color) {
 // 定 on the talisman, `size` across.
 void DingGlyph(Object& look, float size, float fontSize, Color color) {
     Object& glyph = look.CreateChild("glyph");
-    glyph.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {size, size});
+    glyph.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {size * 0.9f, size});
     platform::Text& text = glyph.AddComponent<platform::Text>();
-    text.text = "定";
+    text.text = Tr(TextId::SpellImmobilizeIcon);
+    text.shrinkToFit = true;
     text.fontSize = fontSize;
     text.color = color;
     text.raycastTarget = false;

@@ -38,6 +38,7 @@ void BuildBossBar(Object& canvas, const std::string& name, BattleHud& hud) {
     Paint(plate, kPanel);
     Paint(Box(plate, "underline", {0.5f, 1.0f}, {300, 2}, {0, -4}), kGold);
     hud.bossName = &Write(Fill(plate, "name"), name, 48.0f, kCream);
+    hud.bossName->shrinkToFit = true;
     Object& frame = Box(root, "frame", {0.5f, 0.5f}, {980, 40}, {0, 36});
     Paint(frame, kTrack);
     GoldEdge(frame, 1.0f, 2.0f);
@@ -90,12 +91,12 @@ void BuildTimer(Object& canvas, BattleHud& hud) {
 void BuildKeyboardSpells(Object& canvas, BattleHud& hud) {
     Object& group = Fill(canvas, "SpellIconsKeyboard");
     hud.keyboardSpellIcons = &group;
-    const auto icon = [&](const char* name, const char* glyph, const std::string& key, float x) {
+    const auto icon = [&](const char* name, TextId glyph, const std::string& key, float x) {
         // Beside the keyboard row's right end, level with its balls.
         Object& o = Box(group, name, {0.5f, 0.0f}, {100, 100}, {x, 238});
         Paint(o, kGold, platform::ImageShape::Circle);
         Paint(Box(o, "disc", {0.5f, 0.5f}, {94, 94}), kPanelSolid, platform::ImageShape::Circle);
-        Write(Fill(o, "glyph"), glyph, 50.0f, kCream);
+        Write(Box(o, "glyph", {0.5f, 0.5f}, {84, 84}), glyph, 50.0f, kCream);
         Object& sweep = Box(o, "coolDownMask", {0.5f, 0.5f}, {94, 94});
         platform::Image& mask = Paint(sweep, kCoolMask, platform::ImageShape::Circle);
         mask.type = platform::Image::Type::Filled;
@@ -106,10 +107,10 @@ void BuildKeyboardSpells(Object& canvas, BattleHud& hud) {
         Write(Box(o, "key", {0.5f, 1.0f}, {60, 44}, {0, 40}), key, 34.0f, Color::Hex(0xE9DFC4));
         return &mask;
     };
-    hud.keyboardSpell1Mask =
-        icon("spell1", "定", BoundControlName("Fashu1", BindingDevice::Keyboard), 780.0f);
-    hud.keyboardSpell2Mask =
-        icon("spell2", "石", BoundControlName("Fashu2", BindingDevice::Keyboard), 900.0f);
+    hud.keyboardSpell1Mask = icon("spell1", TextId::SpellImmobilizeIcon,
+                                  BoundControlName("Fashu1", BindingDevice::Keyboard), 780.0f);
+    hud.keyboardSpell2Mask = icon("spell2", TextId::SpellRockSolidIcon,
+                                  BoundControlName("Fashu2", BindingDevice::Keyboard), 900.0f);
 }
 
 // The corner and edge widgets grow with the UI scale about the point that pins them to the screen.

@@ -51,6 +51,7 @@
 #include "shell/InterruptionPause.h"
 #include "shell/Teleport.h"
 #include "shell/UIManager.h"
+#include "shell/text/ShownNames.h"
 #include "ui/BattleData.h"
 #include "ui/BattleLoseEffect.h"
 #include "ui/BattleWinFont.h"
@@ -193,7 +194,7 @@ void FinishBattle(BattleStage& stage, BossController& boss, const BattleDefiniti
     Data& bossData = *boss.GetComponent<Data>();
 
     BattleHudOptions hudOptions;
-    hudOptions.bossName = std::string(battle.displayName);
+    hudOptions.bossName = std::string(ShownName(battle.displayName));
     hudOptions.player = &character;
     hudOptions.queueUser = &character;
     BattleHud hud = BuildBattleHud(hudOptions);

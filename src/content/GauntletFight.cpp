@@ -24,6 +24,7 @@
 #include "shell/EventChannels.h"
 #include "shell/GauntletRun.h"
 #include "shell/Teleport.h"
+#include "shell/text/ShownNames.h"
 #include "ui/PrepareToFight.h"
 
 namespace content {
@@ -33,15 +34,15 @@ using platform::Object;
 using namespace hud;
 
 // What the player reads of a run.
-constexpr const char* kFightNames[3] = {"第一战", "第二战", "第三战"};
-constexpr const char* kNextFightLine = "连战 · {}";
-constexpr const char* kBoardTitle = "连战";
+constexpr TextId kFightNames[3] = {TextId::GauntletFight1, TextId::GauntletFight2, TextId::GauntletFight3};
+constexpr TextId kNextFightLine = TextId::GauntletNextFight;
+constexpr TextId kBoardTitle = TextId::NameGauntlet;
 constexpr const char* kNotReached = "——";
-constexpr const char* kLostMark = "败";
-constexpr const char* kRunTimeLabel = "连战用时";
-constexpr const char* kReachedLine = "止步{} · {}";
-constexpr const char* kAllWonLine = "三战皆胜";
-constexpr const char* kNewBestLine = "新纪录";
+constexpr TextId kLostMark = TextId::GauntletLostMark;
+constexpr TextId kRunTimeLabel = TextId::GauntletRunTime;
+constexpr TextId kReachedLine = TextId::GauntletReached;
+constexpr TextId kAllWonLine = TextId::GauntletAllWon;
+constexpr TextId kNewBestLine = TextId::NewRecord;
 
 // The run's splits beside an end panel, read each time the panel is shown.
 class GauntletSplitsBoard : public platform::Component {
@@ -60,18 +61,19 @@ class GauntletSplitsBoard : public platform::Component {
             if (i < run.reached()) {
                 const GauntletFight& fight = run.fights[static_cast<std::size_t>(i)];
                 time = TimeManager::DisplayFormattedTime(fight.split);
-                if (!fight.won) time = std::string(kLostMark) + " " + time;
+                if (!fight.won) time = Tr(kLostMark) + " " + time;
             }
-            row->text = fmt::format("{}  {}  {}", kFightNames[i], BossDisplayName(boss), time);
+            row->text = fmt::format("{}  {}  {}", Tr(kFightNames[i]), ShownBossName(boss), time);
         }
         if (platform::Text* t = total.Get())
-            t->text = fmt::format("{}  {}", kRunTimeLabel, TimeManager::DisplayFormattedTime(run.total));
+            t->text = fmt::format("{}  {}", Tr(kRunTimeLabel), TimeManager::DisplayFormattedTime(run.total));
         if (platform::Text* t = reached.Get()) {
             if (run.victory) {
-                t->text = run.newRecord ? fmt::format("{} · {}", kAllWonLine, kNewBestLine) : kAllWonLine;
+                t->text = run.newRecord ? fmt::format("{} · {}", Tr(kAllWonLine), Tr(kNewBestLine))
+                                        : Tr(kAllWonLine);
             } else if (run.reached() > 0) {
-                t->text = fmt::format(fmt::runtime(kReachedLine), kFightNames[run.reached() - 1],
-                                      BossDisplayName(run.fights.back().boss));
+                t->text = fmt::format(fmt::runtime(Tr(kReachedLine)), Tr(kFightNames[run.reached() - 1]),
+                                      ShownBossName(run.fights.back().boss));
             }
         }
     }
@@ -88,11 +90,14 @@ void BuildSplitsBoard(Object& endPanel) {
         Object& row = Box(board, std::string("fight") + std::to_string(i), {0.5f, 0.0f}, {400, 50},
                           {0, 115.0f + 55.0f * static_cast<float>(i)});
         splits.rows[i] = &Write(row, "", kSmallText, kCream);
+        splits.rows[i]->shrinkToFit = true;
     }
     Paint(Box(board, "rule", {0.5f, 0.0f}, {380, 2}, {0, 282}), kGold);
     splits.total = &Write(Box(board, "total", {0.5f, 0.0f}, {400, 56}, {0, 318}), "", 36.0f, kGoldBright);
     splits.reached =
         &Write(Box(board, "reached", {0.5f, 0.0f}, {400, 46}, {0, 366}), "", kSmallText, kCreamDim);
+    splits.total->shrinkToFit = true;
+    splits.reached->shrinkToFit = true;
 }
 
 // The next boss's name between two fights, over the arena.
@@ -103,6 +108,7 @@ Object& BuildTransition(Object& canvas, GauntletFightFlow& flow) {
     flow.transitionFight =
         &Write(Box(plate, "fight", {0.5f, 0.0f}, {860, 70}, {0, 70}), "", 48.0f, kGoldBright);
     flow.transitionBoss = &Write(Box(plate, "boss", {0.5f, 0.0f}, {860, 120}, {0, 180}), "", 96.0f, kCream);
+    flow.transitionBoss->shrinkToFit = true;
     dim.SetActive(false);
     return dim;
 }
@@ -211,8 +217,8 @@ platform::Routine GauntletFightFlow::OnToNextFight() {
     // Left for the menu (or restarted) meanwhile: that way out stands.
     if (!run.active()) co_return;
     if (platform::Text* t = transitionFight.Get())
-        t->text = fmt::format(fmt::runtime(kNextFightLine), kFightNames[run.fightIndex()]);
-    if (platform::Text* t = transitionBoss.Get()) t->text = BossDisplayName(run.CurrentBoss());
+        t->text = fmt::format(fmt::runtime(Tr(kNextFightLine)), Tr(kFightNames[run.fightIndex()]));
+    if (platform::Text* t = transitionBoss.Get()) t->text = ShownBossName(run.CurrentBoss());
     if (Object* o = transition.Get()) o->SetActive(true);
     co_await platform::WaitRealSeconds(transitionSeconds);
     if (!GauntletRun::Get().active()) co_return;

@@ -22,6 +22,7 @@
 #include "queue/ChosenBallPrefab.h"
 #include "shell/CombatRecord.h"
 #include "shell/Teleport.h"
+#include "shell/text/Texts.h"
 
 namespace content {
 namespace {
@@ -79,7 +80,7 @@ void GuideLesson::Enter(GuideStep next) {
     lastBallCount_ = 0;
     nextBlowAt_ = platform::Time::unscaledTime + 1.0;
     const GuideStepInfo& info = InfoOf(next);
-    platform::Log::Info("教程第{}步: {}", static_cast<int>(next) + 1, info.title);
+    platform::Log::Info("教程第{}步: {}", static_cast<int>(next) + 1, TextIn(Language::Chinese, info.title));
 
     // The queue: a fresh row of the balls the step needs, or the chosen set as in a battle.
     if (Spawner* row = queue.Get()) {
@@ -106,9 +107,9 @@ void GuideLesson::Enter(GuideStep next) {
 void GuideLesson::Complete() {
     completed_ = true;
     nextStepAt_ = platform::Time::unscaledTime + kStepPause;
-    platform::Log::Info("教程第{}步完成: {} ({:.1f} s)", static_cast<int>(step_) + 1, InfoOf(step_).title,
-                        platform::Time::unscaledTime);
-    if (platform::Text* t = titleText.Get()) t->text = fmt::format("{}  ✓", InfoOf(step_).title);
+    platform::Log::Info("教程第{}步完成: {} ({:.1f} s)", static_cast<int>(step_) + 1,
+                        TextIn(Language::Chinese, InfoOf(step_).title), platform::Time::unscaledTime);
+    if (platform::Text* t = titleText.Get()) t->text = fmt::format("{}  ✓", Tr(InfoOf(step_).title));
 }
 
 bool GuideLesson::Done() {
@@ -163,7 +164,8 @@ bool GuideLesson::Done() {
 
 void GuideLesson::SkipStep() {
     if (step_ == GuideStep::Finished) return;
-    platform::Log::Info("教程第{}步跳过: {}", static_cast<int>(step_) + 1, InfoOf(step_).title);
+    platform::Log::Info("教程第{}步跳过: {}", static_cast<int>(step_) + 1,
+                        TextIn(Language::Chinese, InfoOf(step_).title));
     Enter(static_cast<GuideStep>(static_cast<int>(step_) + 1));
 }
 
@@ -255,9 +257,10 @@ void GuideLesson::WatchDevice() {
 
 void GuideLesson::ShowLines() {
     const GuideStepInfo& info = InfoOf(step_);
-    if (platform::Text* t = titleText.Get()) t->text = info.title;
+    if (platform::Text* t = titleText.Get()) t->text = Tr(info.title);
     if (platform::Text* t = lineText.Get()) t->text = GuideLine(step_, device);
-    if (platform::Text* t = skipText.Get()) t->text = step_ == GuideStep::Finished ? "" : SkipLine(device);
+    if (platform::Text* t = skipText.Get())
+        t->text = step_ == GuideStep::Finished ? std::string() : SkipLine(device);
     if (platform::Text* t = progressText.Get())
         t->text = step_ == GuideStep::Finished
                       ? ""

@@ -17,6 +17,7 @@
 #include "player/Data.h"
 #include "shell/GameSceneEvent.h"
 #include "shell/Teleport.h"
+#include "shell/text/Texts.h"
 
 namespace content {
 namespace {
@@ -39,13 +40,13 @@ void BuildLessonPanel(GuideLesson& lesson) {
         &Write(Box(panel, "progress", {1.0f, 0.0f}, {140, 44}, {-90, 40}), "", kSmallText, kCreamDim);
 
     platform::Button& skipStep =
-        LabelButton(root, "skipStep", "跳过此步", {0.5f, 0.0f}, {-690, 250}, {220, 76});
+        LabelButton(root, "skipStep", TextId::SkipStep, {0.5f, 0.0f}, {-660, 250}, {280, 76});
     skipStep.onClick.AddListener(&lesson, &GuideLesson::SkipStep);
     platform::Button& skipAll =
-        LabelButton(root, "skipLesson", "跳过教程", {0.5f, 0.0f}, {-690, 350}, {220, 76});
+        LabelButton(root, "skipLesson", TextId::SkipTutorial, {0.5f, 0.0f}, {-660, 350}, {280, 76});
     skipAll.onClick.AddListener(&lesson, &GuideLesson::SkipLesson);
     platform::Button& start =
-        LabelButton(root, "startFirstBattle", "开始首战", {0.5f, 0.0f}, {0, 480}, {320, 96});
+        LabelButton(root, "startFirstBattle", TextId::StartFirstBattle, {0.5f, 0.0f}, {0, 480}, {320, 96});
     start.onClick.AddListener(&lesson, &GuideLesson::StartFirstBattle);
     lesson.startButton = &start.object();
     start.object().SetActive(false);
@@ -56,7 +57,7 @@ void BuildGuideScene() {
         BuildSparringStage({.adeptName = "陪练武僧", .trainingMode = true, .scene = &GuideSceneDescriptor()});
     s.teleport->guideScene = &GuideSceneDescriptor();
     // The lesson is not a bout: nobody's fall ends it (the lesson heals them first), and no timer runs.
-    s.hud.timerText->text = "教程";
+    s.hud.timerText->text = Tr(TextId::MenuTutorial);
 
     auto& lesson = s.manager->AddComponent<GuideLesson>();
     lesson.character = s.stage.character;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/text/TextId.h"
+
 namespace content {
 
 enum class GuideStep : std::uint8_t {
@@ -40,9 +42,9 @@ enum class GuideBalls : std::uint8_t {
 };
 
 struct GuideStepInfo {
-    const char* title;
+    TextId title;
     // By GuideDevice; "{Action}" stands for the control bound to it (see GuideLine).
-    std::array<const char*, 3> line;
+    std::array<TextId, 3> line;
     GuideBalls balls = GuideBalls::AsItIs;
     // Balls the fresh row is filled to before the spawner is held (0: no fresh row).
     int rowSize = 0;
@@ -56,6 +58,6 @@ const GuideStepInfo& InfoOf(GuideStep step);
 std::string GuideLine(GuideStep step, GuideDevice device);
 
 // What the skips are on this device: "Tab 跳过此步 · Backspace 跳过教程".
-const char* SkipLine(GuideDevice device);
+const std::string& SkipLine(GuideDevice device);
 
 }  // namespace content

@@ -14,6 +14,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/SelectionFrame.h"
 #include "platform/ui/Text.h"
+#include "shell/text/LocalizedText.h"
+#include "shell/text/Texts.h"
 
 namespace content::hud {
 
@@ -97,6 +99,15 @@ inline platform::Text& Write(platform::Object& o, const std::string& text, float
     return t;
 }
 
+// A text that follows the language: written now and again whenever the player changes it.
+inline platform::Text& Write(platform::Object& o, TextId id, float size, Color color = kCream,
+                             platform::TextAnchor alignment = platform::TextAnchor::MiddleCenter) {
+    platform::Text& t = Write(o, Tr(id), size, color, alignment);
+    t.shrinkToFit = true;
+    o.AddComponent<LocalizedText>().SetId(id);
+    return t;
+}
+
 // The thin gold line just inside a rectangle's edge: four strips.
 inline void GoldEdge(platform::Object& o, float inset = kEdgeInset, float width = kEdgeWidth,
                      Color color = kGold) {
@@ -150,7 +161,7 @@ inline platform::Button& PlateButton(platform::Object& o, float focusMargin, flo
     return button;
 }
 
-// A panel button with a Chinese label: darker at rest, lighter under the pointer or the focus, and
+// A panel button with a label: darker at rest, lighter under the pointer or the focus, and
 // ringed in bright gold while it has the keyboard and gamepad focus.
 inline platform::Button& LabelButton(platform::Object& parent, const std::string& name,
                                      const std::string& label, Vec2 anchor, Vec2 offset,
@@ -159,6 +170,17 @@ inline platform::Button& LabelButton(platform::Object& parent, const std::string
     platform::Button& button = PlateButton(o, 6.0f, 5.0f);
     GoldEdge(o, 5.0f, 2.0f);
     Write(Fill(o, "label"), label, kButtonText);
+    return button;
+}
+
+// A panel button whose label follows the language.
+inline platform::Button& LabelButton(platform::Object& parent, const std::string& name, TextId label,
+                                     Vec2 anchor, Vec2 offset, Vec2 size = kButtonSize) {
+    platform::Button& button = LabelButton(parent, name, Tr(label), anchor, offset, size);
+    if (platform::Object* text = button.object().FindChild("label")) {
+        text->AddComponent<LocalizedText>().SetId(label);
+        text->GetComponent<platform::Text>()->shrinkToFit = true;
+    }
     return button;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/render/TextCache.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Image.h"
+#include "shell/Language.h"
 
 namespace content {
 namespace {
@@ -106,30 +107,45 @@ constexpr InkStyle Gold(int seed) {
     return {.ink = kGoldBright, .outline = kInk, .outlineRadius = 9, .seed = seed};
 }
 
+// The call to fight, red on a paper splash; the defeat, red on a dark rim.
+constexpr InkStyle kFightBrush{
+    .ink = kVermilion, .outline = kInk, .outlineRadius = 6, .splash = true, .splashColor = kCream, .seed = 9};
+constexpr InkStyle kDefeatBrush{
+    .ink = kVermilion, .outline = Color::Hex(0x2A0C08), .outlineRadius = 8, .seed = 11};
+
 // In the order of InkPicture, which is the order they are shown in: the countdown's come first.
 constexpr PictureRecipe kRecipes[kInkPictureCount] = {
     {"3", 300, Number(3)},
     {"2", 300, Number(2)},
     {"1", 300, Number(1)},
-    {"战",
-     320,
-     {.ink = kVermilion,
-      .outline = kInk,
-      .outlineRadius = 6,
-      .splash = true,
-      .splashColor = kCream,
-      .seed = 9}},
+    {"战", 320, kFightBrush},
     {"得", 380, Gold(5)},
     {"胜", 380, Gold(6)},
-    {"败", 420, {.ink = kVermilion, .outline = Color::Hex(0x2A0C08), .outlineRadius = 8, .seed = 11}},
+    {"败", 420, kDefeatBrush},
+    // The English words: as large as the square lets them be (GlyphCoverage narrows a word that is
+    // wider), in the brushes of the Chinese ones.
+    {"FIGHT", 220, kFightBrush},
+    {"VICTORY", 160, Gold(5)},
+    {"DEFEAT", 190, kDefeatBrush},
 };
 
+// The pictures of one language, in the order a battle shows them; the other language's follow.
+constexpr std::array<int, kInkPictureCount> kChineseFirst{0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+constexpr std::array<int, kInkPictureCount> kEnglishFirst{0, 1, 2, 7, 8, 9, 3, 4, 5, 6};
+
 // The glyph's coverage (0..255), centred in a kInkSize square. Main thread: the font library.
-std::vector<std::uint8_t> GlyphCoverage(platform::TextCache& cache, const std::string& glyph, int pixelSize) {
+// A word wider than the square, its rim and a margin is drawn again smaller, to fit.
+std::vector<std::uint8_t> GlyphCoverage(platform::TextCache& cache, const std::string& glyph, int pixelSize,
+                                        int outlineRadius) {
     std::vector<std::uint8_t> cover(static_cast<std::size_t>(kInkSize) * kInkSize, 0);
-    const platform::TextImage& image = cache.Get(glyph, pixelSize);
-    const platform::Texture* texture = platform::TextureRegistry::Find(image.texture);
+    const platform::Texture* texture = platform::TextureRegistry::Find(cache.Get(glyph, pixelSize).texture);
     if (texture == nullptr) return cover;
+    const int room = kInkSize - 2 * (outlineRadius + 16);
+    if (texture->width() > room) {
+        texture =
+            platform::TextureRegistry::Find(cache.Get(glyph, pixelSize * room / texture->width()).texture);
+        if (texture == nullptr) return cover;
+    }
     const int ox = (kInkSize - texture->width()) / 2, oy = (kInkSize - texture->height()) / 2;
     for (int y = 0; y < texture->height(); ++y) {
         for (int x = 0; x < texture->width(); ++x) {
@@ -230,9 +246,11 @@ InkPictures::~InkPictures() {
 
 void InkPictures::Start() {
     if (!workers_.empty() || started_.load() > 0) return;
-    platform::TextCache glyphs(kInkPictureCount);
+    platform::TextCache glyphs(2 * kInkPictureCount);
+    order_ = CurrentLanguage() == Language::English ? kEnglishFirst : kChineseFirst;
     for (int i = 0; i < kInkPictureCount; ++i)
-        jobs_[i].cover = GlyphCoverage(glyphs, kRecipes[i].glyph, kRecipes[i].pixelSize);
+        jobs_[i].cover =
+            GlyphCoverage(glyphs, kRecipes[i].glyph, kRecipes[i].pixelSize, kRecipes[i].style.outlineRadius);
     started_ = kInkPictureCount;
     const unsigned workers = WorkerCount();
     platform::Log::Info("ink pictures: painting {} on {} workers", kInkPictureCount, workers);
@@ -242,8 +260,9 @@ void InkPictures::Start() {
 
 void InkPictures::Work() {
     for (;;) {
-        const int i = next_.fetch_add(1);
-        if (i >= kInkPictureCount || stop_) return;
+        const int k = next_.fetch_add(1);
+        if (k >= kInkPictureCount || stop_) return;
+        const int i = order_[static_cast<std::size_t>(k)];
         std::vector<std::uint32_t> pixels = Paint(jobs_[i].cover, kRecipes[i].style, stop_);
         if (stop_) return;
         {

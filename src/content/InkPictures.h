@@ -1,6 +1,8 @@
 #pragma once
-// The battle's seven ink pictures (the countdown's 3, 2, 1 and 战, the victory's 得 and 胜, the
-// defeat's 败), painted once per process on worker threads and kept for every later battle.
+// The battle's ink pictures (the countdown's 3, 2, 1 and 战, the victory's 得 and 胜, the defeat's
+// 败, and for a game read in English the words FIGHT, VICTORY and DEFEAT in the same brush),
+// painted once per process on worker threads and kept for every later battle. The language's own
+// pictures are painted first.
 //
 // Painting a 512 x 512 picture takes tens of milliseconds, and a battle needs seven of them: done
 // on the main thread at every battle load it held up the first frame of each battle. Now the first
@@ -36,8 +38,8 @@ class World;
 
 namespace content {
 
-enum class InkPicture { Three, Two, One, Fight, De, Sheng, Bai };
-inline constexpr int kInkPictureCount = 7;
+enum class InkPicture { Three, Two, One, Fight, De, Sheng, Bai, FightWord, VictoryWord, DefeatWord };
+inline constexpr int kInkPictureCount = 10;
 
 class InkPictures {
   public:
@@ -76,6 +78,7 @@ class InkPictures {
     std::array<Job, kInkPictureCount> jobs_;
     std::array<std::shared_ptr<platform::Sprite>, kInkPictureCount> sprites_;
     std::array<bool, kInkPictureCount> queued_{};
+    std::array<int, kInkPictureCount> order_{};  // the jobs in the order the workers take them
     std::vector<std::thread> workers_;
     std::atomic<int> next_{0};  // the next job a worker takes
     std::atomic<int> started_{0};

@@ -16,6 +16,7 @@
 #include "player/FirstFall.h"
 #include "shell/GameSceneEvent.h"
 #include "shell/Teleport.h"
+#include "shell/text/Texts.h"
 #include "ui/BattleWinFont.h"
 
 namespace content {
@@ -26,7 +27,7 @@ using platform::Object;
 constexpr const char* kAdeptName = "陪练武僧";
 
 std::string ScoreLine(const SparringScore& score) {
-    return fmt::format("胜 {} · 负 {}", score.won, score.lost);
+    return fmt::format(fmt::runtime(Tr(TextId::SparringScore)), score.won, score.lost);
 }
 
 // Counts the bout when the first fighter falls and, a few real seconds later, loads the courtyard

@@ -37,6 +37,7 @@
 #include "shell/EventChannels.h"
 #include "shell/Teleport.h"
 #include "shell/UIManager.h"
+#include "shell/text/ShownNames.h"
 #include "ui/PrepareToFight.h"
 
 namespace content {
@@ -109,7 +110,7 @@ SparringStage BuildSparringStage(const SparringStageOptions& options) {
     s.adeptData = s.adept->GetComponent<Data>();
 
     BattleHudOptions hudOptions;
-    hudOptions.bossName = options.adeptName;
+    hudOptions.bossName = std::string(ShownName(options.adeptName));
     hudOptions.player = &character;
     hudOptions.queueUser = &character;
     s.hud = BuildBattleHud(hudOptions);

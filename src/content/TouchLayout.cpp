@@ -32,13 +32,14 @@ TouchAreaController& MakeArea(Object& o) {
 
 // A round action button: a gold rim, a dark disc and the Chinese label, centred `offset` from the
 // bottom-right corner.
-TouchAreaController& RoundButton(Object& group, const std::string& name, const std::string& label,
-                                 float diameter, Vec2 offset, Object** disc = nullptr) {
+TouchAreaController& RoundButton(Object& group, const std::string& name, TextId label, float diameter,
+                                 Vec2 offset, Object** disc = nullptr) {
     Object& o = Box(group, name, kBottomRight, {diameter, diameter}, offset);
     Paint(o, Color{kGold.r, kGold.g, kGold.b, 0.9f}, platform::ImageShape::Circle, true);
     Object& inner = Box(o, "disc", {0.5f, 0.5f}, {diameter - 8.0f, diameter - 8.0f});
     Paint(inner, kPanelSolid, platform::ImageShape::Circle);
-    Write(Fill(o, "label"), label, diameter * 0.42f, kCream);
+    Write(Box(o, "label", {0.5f, 0.5f}, {diameter - 24.0f, diameter * 0.5f}), label, diameter * 0.42f,
+          kCream);
     if (disc != nullptr) *disc = &inner;
     return MakeArea(o);
 }
@@ -63,7 +64,8 @@ TouchAreaController& Pad(Object& group, const std::string& name, float centreX, 
     platform::Image& plate = Paint(o, kPanel, platform::ImageShape::RoundedRectangle, true);
     plate.cornerRadius = 22.0f;
     Arrows(o, dir, run ? 2 : 1);
-    Write(Box(o, "label", {0.5f, 1.0f}, {width, 40}, {0, -28}), run ? "跑" : "走", kSmallText, kCreamDim);
+    Write(Box(o, "label", {0.5f, 1.0f}, {width, 40}, {0, -28}), run ? TextId::TouchRun : TextId::TouchWalk,
+          kSmallText, kCreamDim);
     return MakeArea(o);
 }
 
@@ -112,11 +114,11 @@ TouchLayout BuildTouchLayout(Object& canvas, SpawnerMobile& touchQueue) {
     // Actions at the right thumb: the attack in the corner, the others in an arc around it.
     Object& operate = Fill(root, "operateButtons");
     t.operateButtons = &operate;
-    t.attack = &RoundButton(operate, "attack", "攻", 220.0f, {-210.0f, -200.0f});
-    t.jump = &RoundButton(operate, "jump", "跳", 160.0f, {-440.0f, -120.0f});
-    t.appel = &RoundButton(operate, "appel", "垫步", 150.0f, {-400.0f, -340.0f});
-    t.evade = &RoundButton(operate, "evade", "闪", 160.0f, {-160.0f, -440.0f});
-    t.drink = &RoundButton(operate, "drink", "饮", 130.0f, {-640.0f, -100.0f});
+    t.attack = &RoundButton(operate, "attack", TextId::TouchAttack, 220.0f, {-210.0f, -200.0f});
+    t.jump = &RoundButton(operate, "jump", TextId::TouchJump, 160.0f, {-440.0f, -120.0f});
+    t.appel = &RoundButton(operate, "appel", TextId::TouchAppel, 150.0f, {-400.0f, -340.0f});
+    t.evade = &RoundButton(operate, "evade", TextId::TouchEvade, 160.0f, {-160.0f, -440.0f});
+    t.drink = &RoundButton(operate, "drink", TextId::TouchDrink, 130.0f, {-640.0f, -100.0f});
     // "垫步" is two characters: a smaller face so it fits the disc.
     if (auto* label = t.appel->object().FindChild("label"))
         label->GetComponent<platform::Text>()->fontSize = 44.0f;
@@ -124,7 +126,7 @@ TouchLayout BuildTouchLayout(Object& canvas, SpawnerMobile& touchQueue) {
     // The spells above the arc, each with its cool-down sweep over the disc.
     Object& spells = Fill(root, "spellButtons");
     t.spellButtons = &spells;
-    const auto spell = [&](const char* name, const char* glyph, Vec2 offset, platform::Image** mask) {
+    const auto spell = [&](const char* name, TextId glyph, Vec2 offset, platform::Image** mask) {
         TouchAreaController& area = RoundButton(spells, name, glyph, 140.0f, offset);
         Object& sweep = Box(area.object(), "coolDownMask", {0.5f, 0.5f}, {132.0f, 132.0f});
         platform::Image& m = Paint(sweep, kCoolMask, platform::ImageShape::Circle);
@@ -136,8 +138,8 @@ TouchLayout BuildTouchLayout(Object& canvas, SpawnerMobile& touchQueue) {
         *mask = &m;
         return &area;
     };
-    t.spell1 = spell("spell1", "定", {-400.0f, -560.0f}, &t.spell1Mask);
-    t.spell2 = spell("spell2", "石", {-180.0f, -640.0f}, &t.spell2Mask);
+    t.spell1 = spell("spell1", TextId::SpellImmobilizeIcon, {-400.0f, -560.0f}, &t.spell1Mask);
+    t.spell2 = spell("spell2", TextId::SpellRockSolidIcon, {-180.0f, -640.0f}, &t.spell2Mask);
 
     // The slot buttons sit in the touch queue's row under its balls: slot 1 at the spawn point,
     // the others a spacing apart in the direction the row grows.

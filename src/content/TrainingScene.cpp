@@ -1,5 +1,7 @@
 #include "content/TrainingScene.h"
 
+#include <fmt/format.h>
+
 #include <string>
 
 #include "audio/PlayerAudio.h"
@@ -44,6 +46,8 @@
 #include "shell/GameSceneEvent.h"
 #include "shell/Teleport.h"
 #include "shell/UIManager.h"
+#include "shell/text/ShownNames.h"
+#include "shell/text/Texts.h"
 #include "ui/PrepareToFight.h"
 
 namespace content {
@@ -78,13 +82,13 @@ Object& TrainingButtons(Object& hudRoot, TrainingMode& training) {
     Object& row = hud::Box(hudRoot, "TrainingBtn", {0.0f, 0.0f}, {520, 90}, {320, 400});
     const struct {
         const char* name;
-        const char* label;
+        TextId label;
         void (TrainingMode::*press)();
         float x;
     } buttons[] = {
-        {"slashTrain", "劈", &TrainingMode::SlashTrain, -170.0f},
-        {"standTrain", "立", &TrainingMode::StandTrain, 0.0f},
-        {"jabTrain", "戳", &TrainingMode::JabTrain, 170.0f},
+        {"slashTrain", TextId::TrainSlash, &TrainingMode::SlashTrain, -170.0f},
+        {"standTrain", TextId::TrainStand, &TrainingMode::StandTrain, 0.0f},
+        {"jabTrain", TextId::TrainJab, &TrainingMode::JabTrain, 170.0f},
     };
     for (const auto& b : buttons) {
         platform::Button& button = hud::LabelButton(row, b.name, b.label, {0.5f, 0.5f}, {b.x, 0}, {150, 80});
@@ -108,7 +112,9 @@ TrainingTally& CountingPanel(Object& hudRoot, Data& player, Data& boss) {
     tally.parryText = &line("parries", 45, 36, hud::kCream);
     tally.dodgeText = &line("dodges", 95, 36, hud::kCream);
     tally.lastBlowText = &line("lastBlow", 145, 36, hud::kGoldBright);
-    line("keys", 205, hud::kSmallText, hud::kCreamDim).text = "B 劈 · N 立 · M 石 · F3 判定框";
+    platform::Text& keys = line("keys", 205, hud::kSmallText, hud::kCreamDim);
+    keys.text = Tr(TextId::TrainingKeys);
+    keys.shrinkToFit = true;
     return tally;
 }
 
@@ -128,7 +134,8 @@ void BuildTrainingScene() {
     Data& bossData = *boss.GetComponent<Data>();
 
     BattleHudOptions hudOptions;
-    hudOptions.bossName = "训练 · " + std::string(battle.displayName);
+    hudOptions.bossName =
+        fmt::format(fmt::runtime(Tr(TextId::TrainingBossName)), ShownName(battle.displayName));
     hudOptions.player = &character;
     hudOptions.queueUser = &character;
     BattleHud hud = BuildBattleHud(hudOptions);

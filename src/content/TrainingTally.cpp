@@ -7,6 +7,7 @@
 #include "platform/ui/Text.h"
 #include "player/Data.h"
 #include "shell/CountManager.h"
+#include "shell/text/Texts.h"
 
 void TrainingTally::OnCreate() {
     if (record == nullptr) record = &platform::Assets::Get<TrainingRecord>("TrainingRecord");
@@ -58,13 +59,18 @@ void TrainingTally::HealthChanged(Data& fighter) {
 
 void TrainingTally::ShowCounts() {
     if (record == nullptr) return;
-    if (platform::Text* t = parryText.Get()) t->text = fmt::format("格挡  {}", record->parries);
-    if (platform::Text* t = dodgeText.Get()) t->text = fmt::format("完美闪避  {}", record->perfectDodges);
+    if (platform::Text* t = parryText.Get())
+        t->text = fmt::format(fmt::runtime(Tr(TextId::TrainingParries)), record->parries);
+    if (platform::Text* t = dodgeText.Get())
+        t->text = fmt::format(fmt::runtime(Tr(TextId::TrainingDodges)), record->perfectDodges);
 }
 
 void TrainingTally::ShowLastBlow() {
     platform::Text* t = lastBlowText.Get();
     if (t == nullptr) return;
-    t->text = lastBlow_ == 0 ? std::string("上一击  —")
-                             : fmt::format("上一击  {}  {}", lastOnBoss_ ? "击中大圣" : "受击", lastBlow_);
+    t->text =
+        lastBlow_ == 0
+            ? Tr(TextId::TrainingNoLastBlow)
+            : fmt::format(fmt::runtime(Tr(TextId::TrainingLastBlow)),
+                          Tr(lastOnBoss_ ? TextId::TrainingHitBoss : TextId::TrainingTookHit), lastBlow_);
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
 #include "queue/ChosenBallPrefab.h"
+#include "shell/text/ShownNames.h"
 
 void BeChosenDisplay::OnCreate() {
     displayText = object().GetComponent<platform::Text>();
@@ -13,5 +14,5 @@ void BeChosenDisplay::OnEnable() {
 }
 
 void BeChosenDisplay::SetText(const std::string& textToShow) {
-    if (platform::Text* text = displayText.Get()) text->text = textToShow;
+    if (platform::Text* text = displayText.Get()) text->text = ShownName(textToShow);
 }

@@ -3,29 +3,33 @@
 #include <cctype>
 
 #include "platform/input/ControlPath.h"
+#include "shell/text/Texts.h"
 
 namespace {
 
+// A name is its text (`words`) followed by `name`, or `name` alone for a key that reads the same in
+// every language.
 struct Named {
     std::string_view control;
     std::string_view name;
+    TextId words = TextId::Count;
 };
 
 // Keys whose name is not simply their letter or digit.
 constexpr Named kKeyNames[] = {
-    {"space", "空格"},
-    {"enter", "回车"},
+    {"space", "", TextId::KeySpace},
+    {"enter", "", TextId::KeyEnter},
     {"shift", "Shift"},
-    {"leftShift", "左 Shift"},
-    {"rightShift", "右 Shift"},
+    {"leftShift", "Shift", TextId::KeyLeftWord},
+    {"rightShift", "Shift", TextId::KeyRightWord},
     {"ctrl", "Ctrl"},
-    {"leftCtrl", "左 Ctrl"},
-    {"rightCtrl", "右 Ctrl"},
+    {"leftCtrl", "Ctrl", TextId::KeyLeftWord},
+    {"rightCtrl", "Ctrl", TextId::KeyRightWord},
     {"alt", "Alt"},
-    {"leftAlt", "左 Alt"},
-    {"rightAlt", "右 Alt"},
-    {"leftMeta", "左 Win"},
-    {"rightMeta", "右 Win"},
+    {"leftAlt", "Alt", TextId::KeyLeftWord},
+    {"rightAlt", "Alt", TextId::KeyRightWord},
+    {"leftMeta", "Win", TextId::KeyLeftWord},
+    {"rightMeta", "Win", TextId::KeyRightWord},
     {"escape", "Esc"},
     {"tab", "Tab"},
     {"backspace", "Backspace"},
@@ -51,43 +55,58 @@ constexpr Named kKeyNames[] = {
     {"end", "End"},
     {"pageUp", "PageUp"},
     {"pageDown", "PageDown"},
-    {"numpadEnter", "小键盘回车"},
-    {"numpadPlus", "小键盘 +"},
-    {"numpadMinus", "小键盘 -"},
-    {"numpadMultiply", "小键盘 *"},
-    {"numpadDivide", "小键盘 /"},
-    {"numpadPeriod", "小键盘 ."},
-    {"contextMenu", "菜单键"},
+    {"numpadEnter", "", TextId::KeyNumpadEnter},
+    {"numpadPlus", "+", TextId::KeyNumpadWord},
+    {"numpadMinus", "-", TextId::KeyNumpadWord},
+    {"numpadMultiply", "*", TextId::KeyNumpadWord},
+    {"numpadDivide", "/", TextId::KeyNumpadWord},
+    {"numpadPeriod", ".", TextId::KeyNumpadWord},
+    {"contextMenu", "", TextId::KeyContextMenu},
 };
 
 constexpr Named kPadNames[] = {
-    {"buttonSouth", "南键 A"},    {"buttonEast", "东键 B"},         {"buttonWest", "西键 X"},
-    {"buttonNorth", "北键 Y"},    {"leftShoulder", "左肩键 LB"},    {"rightShoulder", "右肩键 RB"},
-    {"leftTrigger", "左扳机 LT"}, {"rightTrigger", "右扳机 RT"},    {"start", "开始键"},
-    {"select", "选择键"},         {"leftStickPress", "左摇杆按下"}, {"rightStickPress", "右摇杆按下"},
-    {"leftStick", "左摇杆"},      {"rightStick", "右摇杆"},         {"dpad", "十字键"},
-    {"dpad/up", "十字键 ↑"},      {"dpad/down", "十字键 ↓"},        {"dpad/left", "十字键 ←"},
-    {"dpad/right", "十字键 →"},
+    {"buttonSouth", "", TextId::PadSouth},
+    {"buttonEast", "", TextId::PadEast},
+    {"buttonWest", "", TextId::PadWest},
+    {"buttonNorth", "", TextId::PadNorth},
+    {"leftShoulder", "", TextId::PadLeftShoulder},
+    {"rightShoulder", "", TextId::PadRightShoulder},
+    {"leftTrigger", "", TextId::PadLeftTrigger},
+    {"rightTrigger", "", TextId::PadRightTrigger},
+    {"start", "", TextId::PadStart},
+    {"select", "", TextId::PadSelect},
+    {"leftStickPress", "", TextId::PadLeftStickPress},
+    {"rightStickPress", "", TextId::PadRightStickPress},
+    {"leftStick", "", TextId::PadLeftStick},
+    {"rightStick", "", TextId::PadRightStick},
+    {"dpad", "", TextId::PadDpad},
+    {"dpad/up", "", TextId::PadDpadUp},
+    {"dpad/down", "", TextId::PadDpadDown},
+    {"dpad/left", "", TextId::PadDpadLeft},
+    {"dpad/right", "", TextId::PadDpadRight},
 };
 
-constexpr std::string_view kMousePrefix = "鼠标";
-constexpr std::string_view kNumpadPrefix = "小键盘 ";
-
 template <std::size_t N>
-const std::string_view* Find(const Named (&table)[N], std::string_view control) {
+const Named* Find(const Named (&table)[N], std::string_view control) {
     for (const Named& n : table) {
-        if (platform::EqualsIgnoreCase(n.control, control)) return &n.name;
+        if (platform::EqualsIgnoreCase(n.control, control)) return &n;
     }
     return nullptr;
 }
 
+std::string NameOf(const Named& n) {
+    std::string name = n.words == TextId::Count ? std::string() : Tr(n.words);
+    name += n.name;
+    return name;
+}
+
 std::string KeyName(std::string_view control) {
-    if (const std::string_view* name = Find(kKeyNames, control)) return std::string(*name);
+    if (const Named* name = Find(kKeyNames, control)) return NameOf(*name);
     // a .. z, 0 .. 9, f1 .. f12 and the numpad digits: their letters, upper case.
     std::string_view rest = control;
     std::string prefix;
     if (rest.size() == 7 && rest.substr(0, 6) == "numpad") {
-        prefix = kNumpadPrefix;
+        prefix = Tr(TextId::KeyNumpadWord);
         rest.remove_prefix(6);
     }
     std::string out = prefix;
@@ -105,9 +124,8 @@ std::string ControlDisplayName(std::string_view path) {
     const std::string_view control = path.substr(slash + 1);
     if (platform::EqualsIgnoreCase(device, "<Keyboard>")) return KeyName(control);
     if (platform::EqualsIgnoreCase(device, "<Gamepad>")) {
-        if (const std::string_view* name = Find(kPadNames, control)) return std::string(*name);
+        if (const Named* name = Find(kPadNames, control)) return NameOf(*name);
     }
-    if (platform::EqualsIgnoreCase(device, "<Mouse>"))
-        return std::string(kMousePrefix) + std::string(control);
+    if (platform::EqualsIgnoreCase(device, "<Mouse>")) return Tr(TextId::MouseWord) + std::string(control);
     return std::string(control);
 }

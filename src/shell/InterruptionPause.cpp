@@ -12,12 +12,9 @@
 #include "platform/ui/Text.h"
 #include "shell/FocusSettings.h"
 #include "shell/UIManager.h"
+#include "shell/text/Texts.h"
 
 namespace {
-
-constexpr const char* kPadLostLine = "手柄已断开，战斗暂停：重新连接手柄，或用键盘继续";
-constexpr const char* kPadBackLine = "手柄已重新连接：按 {} 继续";
-constexpr const char* kFocusLostLine = "窗口已切到后台，战斗暂停";
 
 bool IsPad(const platform::InputDevice& device) {
     return !device.isVirtual() && (device.layout() == platform::DeviceLayout::Gamepad ||
@@ -56,7 +53,7 @@ void InterruptionPause::OnDeviceRemoved(const platform::InputDevice& device) {
     if (!IsPad(device) || !device.used()) return;
     platform::Log::Info("手柄断开：{}", device.name());
     padLost_ = true;
-    PauseWith(kPadLostLine);
+    PauseWith(Tr(TextId::PadLostLine).c_str());
 }
 
 void InterruptionPause::OnDeviceAdded(const platform::InputDevice& device) {
@@ -64,13 +61,13 @@ void InterruptionPause::OnDeviceAdded(const platform::InputDevice& device) {
     padLost_ = false;
     const UIManager* ui = uiManager.Get();
     if (ui == nullptr || !ui->paused()) return;
-    const std::string line = fmt::format(fmt::runtime(kPadBackLine), platform::PadPrompt("start"));
+    const std::string line = fmt::format(fmt::runtime(Tr(TextId::PadBackLine)), platform::PadPrompt("start"));
     ShowNotice(line.c_str());
 }
 
 void InterruptionPause::OnFocusChanged(bool focused) {
     if (focused || !StoredFocusSettings().pauseOnFocusLoss) return;
-    PauseWith(kFocusLostLine);
+    PauseWith(Tr(TextId::FocusLostLine).c_str());
 }
 
 void InterruptionPause::PauseWith(const char* line) {

@@ -15,6 +15,7 @@
 #include "platform/input/InputActionAsset.h"
 #include "shell/ControlNames.h"
 #include "shell/PlayerInputDefinition.h"
+#include "shell/text/Texts.h"
 
 using platform::ControlRef;
 using platform::DeviceLayout;
@@ -22,9 +23,9 @@ using platform::DeviceLayout;
 namespace {
 
 // What the 操作 page tells a player whose key cannot be taken.
-constexpr const char* kFixedKey = "{} 是固定键，不能改绑";
-constexpr const char* kWrongDevice = "{} 不是这一栏的设备上的按键";
-constexpr const char* kNotAButton = "{} 不能当作按键";
+constexpr TextId kFixedKey = TextId::RebindFixedKey;
+constexpr TextId kWrongDevice = TextId::RebindWrongDevice;
+constexpr TextId kNotAButton = TextId::RebindNotAButton;
 
 constexpr std::string_view kMapName = "PlayerInput";
 constexpr std::string_view kKeyboardGroup = "Keyboard&Mouse";
@@ -33,28 +34,28 @@ constexpr std::string_view kJoystickGroup = "Joystick";
 
 using Pad = RebindRow::Pad;
 constexpr RebindRow kRows[] = {
-    {"向左", "Move", "left", Pad::Fixed},
-    {"向右", "Move", "right", Pad::Fixed},
-    {"奔跑", "Run", {}, Pad::Plain},
-    {"跳跃", "Jump", {}, Pad::Plain},
-    {"闪避", "Evade", {}, Pad::Plain},
-    {"垫步", "Appel", {}, Pad::Plain},
-    {"普通攻击", "NormalAttack", {}, Pad::Plain},
-    {"棍花 / 格挡", "Flower", {}, Pad::None},
-    {"定身法", "Fashu1", {}, Pad::WithModifier},
-    {"磐石法", "Fashu2", {}, Pad::WithModifier},
-    {"饮酒", "Drink", {}, Pad::Plain},
-    {"暂停", "Esc", {}, Pad::Plain},
-    {"技能球 1", "One", {}, Pad::None},
-    {"技能球 2", "Two", {}, Pad::None},
-    {"技能球 3", "Three", {}, Pad::None},
-    {"技能球 4", "Four", {}, Pad::None},
-    {"技能球 5", "Five", {}, Pad::None},
-    {"技能球 6", "Six", {}, Pad::None},
-    {"技能球 7", "Seven", {}, Pad::None},
-    {"技能球 8", "Eight", {}, Pad::None},
-    {"技能球 9", "Nine", {}, Pad::None},
-    {"技能球 10", "Ten", {}, Pad::None},
+    {"向左", "Move", "left", Pad::Fixed, TextId::ActionLeft},
+    {"向右", "Move", "right", Pad::Fixed, TextId::ActionRight},
+    {"奔跑", "Run", {}, Pad::Plain, TextId::ActionRun},
+    {"跳跃", "Jump", {}, Pad::Plain, TextId::ActionJump},
+    {"闪避", "Evade", {}, Pad::Plain, TextId::ActionEvade},
+    {"垫步", "Appel", {}, Pad::Plain, TextId::ActionAppel},
+    {"普通攻击", "NormalAttack", {}, Pad::Plain, TextId::ActionAttack},
+    {"棍花 / 格挡", "Flower", {}, Pad::None, TextId::ActionFlower},
+    {"定身法", "Fashu1", {}, Pad::WithModifier, TextId::ActionImmobilize},
+    {"磐石法", "Fashu2", {}, Pad::WithModifier, TextId::ActionRockSolid},
+    {"饮酒", "Drink", {}, Pad::Plain, TextId::ActionDrink},
+    {"暂停", "Esc", {}, Pad::Plain, TextId::ActionPause},
+    {"技能球 1", "One", {}, Pad::None, TextId::ActionBallSlot, 1},
+    {"技能球 2", "Two", {}, Pad::None, TextId::ActionBallSlot, 2},
+    {"技能球 3", "Three", {}, Pad::None, TextId::ActionBallSlot, 3},
+    {"技能球 4", "Four", {}, Pad::None, TextId::ActionBallSlot, 4},
+    {"技能球 5", "Five", {}, Pad::None, TextId::ActionBallSlot, 5},
+    {"技能球 6", "Six", {}, Pad::None, TextId::ActionBallSlot, 6},
+    {"技能球 7", "Seven", {}, Pad::None, TextId::ActionBallSlot, 7},
+    {"技能球 8", "Eight", {}, Pad::None, TextId::ActionBallSlot, 8},
+    {"技能球 9", "Nine", {}, Pad::None, TextId::ActionBallSlot, 9},
+    {"技能球 10", "Ten", {}, Pad::None, TextId::ActionBallSlot, 10},
 };
 constexpr int kRowCount = static_cast<int>(std::size(kRows));
 
@@ -187,9 +188,10 @@ bool IsButtonLike(ControlRef ref) {
 std::string Refusal(std::string_view path, BindingDevice device, std::optional<ControlRef>& ref) {
     ref = SingleControl(path, device);
     const std::string name = ControlDisplayName(path);
-    if (!ref) return fmt::format(kWrongDevice, name);
-    if (IsReserved(*ref) || IsFixedlyBound(*ref, device)) return fmt::format(kFixedKey, name);
-    if (!IsButtonLike(*ref)) return fmt::format(kNotAButton, name);
+    if (!ref) return fmt::format(fmt::runtime(Tr(kWrongDevice)), name);
+    if (IsReserved(*ref) || IsFixedlyBound(*ref, device))
+        return fmt::format(fmt::runtime(Tr(kFixedKey)), name);
+    if (!IsButtonLike(*ref)) return fmt::format(fmt::runtime(Tr(kNotAButton)), name);
     return {};
 }
 
@@ -362,6 +364,13 @@ std::string BoundControlName(std::string_view action, BindingDevice device) {
     return BoundRowName(FindRebindRow(action), device);
 }
 
+std::string ShownRowName(int row) {
+    if (row < 0 || row >= kRowCount) return {};
+    const RebindRow& r = kRows[row];
+    if (r.slot > 0) return fmt::format(fmt::runtime(Tr(r.shown)), r.slot);
+    return Tr(r.shown);
+}
+
 std::string BoundRowName(int row, BindingDevice device) {
     const std::string path = row < 0 || row >= kRowCount ? std::string() : BoundPath(row, device);
     if (path.empty()) return {};
@@ -379,7 +388,7 @@ RebindOutcome Rebind(int row, BindingDevice device, std::string_view path) {
     RebindOutcome outcome;
     if (!Rebindable(row, device)) {
         outcome.kind = RebindOutcome::Kind::Refused;
-        outcome.why = "这一栏不能改绑";
+        outcome.why = Tr(TextId::RebindNotRebindable);
         return outcome;
     }
     std::optional<ControlRef> ref;

@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "platform/input/Notifier.h"
+#include "shell/text/TextId.h"
 
 namespace platform {
 class InputActionAsset;
@@ -36,7 +37,12 @@ struct RebindRow {
     // How the pad cell works: no pad binding, a fixed one (the stick), a plain button, or the
     // button of a modifier composite (the modifier stays the right trigger).
     enum class Pad : unsigned char { None, Fixed, Plain, WithModifier } pad = Pad::None;
+    TextId shown = TextId::Count;  // the label the player reads (`label` is the log's)
+    int slot = 0;                  // a ball slot's number, put into its label
 };
+
+// The row's label in the player's language ("Attack", "Ball 3").
+std::string ShownRowName(int row);
 
 inline constexpr std::string_view kBindingOverridesKey = "BindingOverrides";
 

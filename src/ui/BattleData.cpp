@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "shell/CombatRecord.h"
 #include "shell/CountManager.h"
+#include "shell/text/ShownNames.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ void Show(const platform::Ref<platform::Text>& text, std::int32_t value) {
 }  // namespace
 
 void BattleData::DisplayTimeData() {
-    if (combatRecord != nullptr) Show(currentBossDifficulty, combatRecord->difficulty);
+    if (combatRecord != nullptr)
+        Show(currentBossDifficulty, std::string(ShownName(combatRecord->difficulty)));
     const CountManager* counts = CountManager::Instance();
     if (counts == nullptr) return;
     Show(ballCount, counts->ballCount);

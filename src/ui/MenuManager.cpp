@@ -2,8 +2,9 @@
 
 #include "platform/core/Object.h"
 #include "platform/ui/Text.h"
-#include "ui/BestRecord.h"
 #include "shell/CombatRecord.h"
+#include "shell/text/ShownNames.h"
+#include "ui/BestRecord.h"
 #include "ui/LongPressToBegin.h"
 
 namespace {
@@ -52,5 +53,5 @@ void GetBossName::OnCreate() {
 
 void GetBossName::OnEnable() {
     if (platform::Text* text = bossNameText.Get(); text != nullptr && combatRecord != nullptr)
-        text->text = combatRecord->boss_name;
+        text->text = ShownName(combatRecord->boss_name);
 }

@@ -3,6 +3,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
 #include "shell/CombatRecord.h"
+#include "shell/text/ShownNames.h"
 
 void Record::OnCreate() {
     record_background_anim = GetComponent<platform::Animator>();
@@ -14,7 +15,7 @@ void Record::OnEnable() {
     if (newRecordAnim) StartRoutine(PlayNewRecordAnimation());
     if (platform::Animator* a = record_background_anim.Get()) a->Play(backGroundAnimation);
     if (platform::Text* t = currentBossDifficulty.Get(); t != nullptr && combatRecord != nullptr) {
-        t->text = combatRecord->difficulty;
+        t->text = ShownName(combatRecord->difficulty);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "shell/Language.h"
 #include "support/TestWorld.h"
 #include "ui/BattleLoseEffect.h"
 #include "ui/BattleWinFont.h"
@@ -77,7 +78,7 @@ TEST_F(InkPicturesTest, PaintedOncePerProcessAndSharedByTheNextBattle) {
     OpenRenderer();
     BattlePictures first = BuildPictures(world);
     EXPECT_EQ(InkPictures::Shared().startedCount(), content::kInkPictureCount)
-        << "the battle's build starts all seven";
+        << "the battle's build starts them all";
     // Shown off-screen (after the first frame, which hides them), every picture is there by the
     // frame that draws it.
     Step();
@@ -92,6 +93,11 @@ TEST_F(InkPicturesTest, PaintedOncePerProcessAndSharedByTheNextBattle) {
         EXPECT_EQ(image->color.a, 1.0f);
         sprites.push_back(image->sprite);
     }
+    // The other language's words follow on the workers, each painted once.
+    for (int i = 0; i < content::kInkPictureCount; ++i)
+        ASSERT_NE(
+            InkPictures::Shared().Take(static_cast<content::InkPicture>(i), std::chrono::microseconds(-1)),
+            nullptr);
     EXPECT_EQ(InkPictures::Shared().paintedCount(), content::kInkPictureCount);
     // Seven different pictures, not one copied seven times.
     for (std::size_t i = 0; i < sprites.size(); ++i)
@@ -110,6 +116,47 @@ TEST_F(InkPicturesTest, PaintedOncePerProcessAndSharedByTheNextBattle) {
     Step(5);
     EXPECT_EQ(InkPictures::Shared().startedCount(), content::kInkPictureCount);
     EXPECT_EQ(InkPictures::Shared().paintedCount(), content::kInkPictureCount);
+}
+
+// Read in English, the battle shows FIGHT, VICTORY and DEFEAT in their brushes: the victory is one
+// word over both places, and each word is painted from ink, not left blank.
+TEST_F(InkPicturesTest, AnEnglishBattleShowsItsOwnWords) {
+    OpenRenderer();
+    OverrideLanguage(Language::English);
+    Object& canvas = world.CreateObject("Canvas");
+    canvas.AddComponent<platform::Canvas>();
+    world.BeginBuild();
+    PrepareToFight& countdown = content::BuildCountdown(canvas);
+    BattleWinFont& victory = content::BuildVictoryCharacters(canvas, "Guangzhi");
+    BattleLoseEffect& defeat = content::BuildDefeatEffect(canvas);
+    world.EndBuild();
+    OverrideLanguage(std::nullopt);
+    EXPECT_EQ(victory.sheng.Get(), nullptr) << "one word, one picture";
+    const struct {
+        Image* image;
+        content::InkPicture picture;
+    } words[] = {{countdown.fight.Get(), content::InkPicture::FightWord},
+                 {victory.de.Get(), content::InkPicture::VictoryWord},
+                 {defeat.gameOverImage.Get(), content::InkPicture::DefeatWord}};
+    for (const auto& w : words) {
+        ASSERT_NE(w.image, nullptr);
+        const auto sprite = InkPictures::Shared().Take(w.picture, std::chrono::microseconds(-1));
+        ASSERT_NE(sprite, nullptr);
+        Step();
+        EXPECT_EQ(w.image->sprite, sprite) << static_cast<int>(w.picture);
+        // Inked: some texels opaque, and the word stays inside the square (its edges clear).
+        const platform::Texture& t = *sprite->texture;
+        int inked = 0, edge = 0;
+        for (int y = 0; y < t.height(); ++y) {
+            for (int x = 0; x < t.width(); ++x) {
+                const bool opaque = t.GetPixel(x, y).a > 0.5f;
+                inked += opaque ? 1 : 0;
+                if (x < 2 || x >= t.width() - 2) edge += opaque ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inked, 2000) << static_cast<int>(w.picture);
+        EXPECT_EQ(edge, 0) << "the word fits its square: " << static_cast<int>(w.picture);
+    }
 }
 
 TEST_F(InkPicturesTest, APictureNotShownIsPutInPlaceOnceItsPaintingIsThere) {

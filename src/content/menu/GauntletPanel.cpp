@@ -12,6 +12,7 @@
 #include "player/TimeManager.h"
 #include "shell/BestTimeKey.h"
 #include "shell/GauntletRun.h"
+#include "shell/text/ShownNames.h"
 #include "ui/LongPressToBegin.h"
 
 namespace content {
@@ -21,20 +22,20 @@ using platform::Color;
 using platform::Object;
 using namespace hud;
 
-constexpr const char* kTitle = "连战";
-constexpr const char* kSubtitle = "三位首领，一口气打完：血量带入下一战，每胜一场葫芦添一口";
-constexpr const char* kOrderLabel = "出场顺序（点按更换）";
+constexpr TextId kTitle = TextId::NameGauntlet;
+constexpr TextId kSubtitle = TextId::GauntletSubtitle;
+constexpr TextId kOrderLabel = TextId::GauntletOrderLabel;
 constexpr const char* kOrderArrow = " → ";
-constexpr const char* kHoldPrompt = "长按难度以开始连战";
-constexpr const char* kBestLabel = "最佳 {}";
-constexpr const char* kNoBest = "尚无记录";
-constexpr const char* kDifficultyLabels[3] = {"行者", "入圣", "齐天"};
+constexpr TextId kHoldPrompt = TextId::GauntletHoldPrompt;
+constexpr TextId kBestLabel = TextId::GauntletBest;
+constexpr TextId kNoBest = TextId::GauntletNoBest;
+constexpr TextId kDifficultyLabels[3] = {TextId::NameXingzhe, TextId::NameRusheng, TextId::NameQitian};
 
 std::string OrderText(const GauntletOrder& order) {
     std::string text;
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (i > 0) text += kOrderArrow;
-        text += BossDisplayName(order[i]);
+        text += ShownBossName(order[i]);
     }
     return text;
 }
@@ -79,7 +80,7 @@ class GauntletBestRuns : public platform::Component {
             if (t == nullptr) continue;
             const std::string best = TimeManager::DisplayFormattedTime(
                 ReadBestTime(store, kGauntletDisplayName, DifficultyDisplayName(static_cast<Difficulty>(i))));
-            t->text = best.empty() ? std::string(kNoBest) : fmt::format(fmt::runtime(kBestLabel), best);
+            t->text = best.empty() ? Tr(kNoBest) : fmt::format(fmt::runtime(Tr(kBestLabel)), best);
         }
     }
 };
@@ -132,7 +133,7 @@ GauntletPanel BuildGauntletPanel(Object& canvas) {
                    kBodyText, kGoldBright, platform::TextAnchor::MiddleLeft);
     }
     Write(Box(panel, "prompt", {0.5f, 1.0f}, {900, 50}, {0, -150}), kHoldPrompt, kBodyText, kGoldBright);
-    g.back = &LabelButton(panel, "back", "返回", {0.5f, 1.0f}, {0, -70}, {300, 80});
+    g.back = &LabelButton(panel, "back", TextId::Back, {0.5f, 1.0f}, {0, -70}, {300, 80});
     g.order->onClick.AddListener(&choice, &GauntletOrderChoice::Next);
     screen.AddComponent<platform::DefaultSelection>().firstSelected =
         g.buttons[0]->GetComponent<platform::Selectable>();

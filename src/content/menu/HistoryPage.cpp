@@ -18,6 +18,8 @@
 #include "shell/Boss.h"
 #include "shell/Difficulty.h"
 #include "shell/ReplayShelf.h"
+#include "shell/text/ShownNames.h"
+#include "shell/text/Texts.h"
 
 namespace content {
 namespace {
@@ -26,20 +28,8 @@ using namespace hud;
 using platform::Object;
 
 // The page's texts.
-constexpr const char* kListTitle = "最近战斗";
-constexpr const char* kNoBattles = "尚无战斗记录";
-constexpr const char* kWatch = "回放";
-constexpr const char* kPrevious = "上一页";
-constexpr const char* kNext = "下一页";
-constexpr const char* kVictory = "胜";
-constexpr const char* kDefeat = "败";
-constexpr const char* kGauntlet = "连战";
-constexpr const char* kNoAttempts = "尚未挑战";
-constexpr const char* kNoVictory = "尚未取胜";
-constexpr const char* kBestLine = "最佳 {}   共 {} 次，胜 {} 次";
+constexpr const char* kGauntlet = "连战";  // the history names a run so, in every language
 constexpr const char* kPageLine = "{} / {}";
-constexpr const char* kBossChoice = "首领：{}";
-constexpr const char* kDifficultyChoice = "难度：{}";
 
 constexpr Vec2 kChartSize{620.0f, 260.0f};
 constexpr float kLineWidth = 4.0f;
@@ -127,13 +117,14 @@ void HistoryPage::ShowRows() {
         platform::Button* watch = row.watch.Get();
         if (text == nullptr || watch == nullptr) continue;
         if (index < 0) {
-            text->text = count == 0 && r == 0 ? kNoBattles : "";
+            text->text = count == 0 && r == 0 ? Tr(TextId::HistoryNoBattles) : std::string();
             watch->object().SetActive(false);
             continue;
         }
         const HistoryEntry& e = history_[static_cast<std::size_t>(index)];
-        text->text = fmt::format("{}  {} · {}  {}  {}", ShortDate(e.date), e.boss, e.difficulty,
-                                 e.victory() ? kVictory : kDefeat, TimeText(e.time));
+        text->text =
+            fmt::format("{}  {} · {}  {}  {}", ShortDate(e.date), ShownName(e.boss), ShownName(e.difficulty),
+                        Tr(e.victory() ? TextId::HistoryVictory : TextId::HistoryDefeat), TimeText(e.time));
         watch->object().SetActive(!dir.empty() && KeptReplay(dir, e.replay).has_value());
     }
     if (platform::Text* t = pageText.Get()) t->text = fmt::format(kPageLine, page_ + 1, pages);
@@ -144,8 +135,10 @@ void HistoryPage::ShowRows() {
 void HistoryPage::ShowChart() {
     const std::string_view boss = ChartBossName(boss_);
     const std::string_view difficulty = DifficultyDisplayName(static_cast<Difficulty>(difficulty_));
-    if (platform::Text* t = bossLabel.Get()) t->text = fmt::format(kBossChoice, boss);
-    if (platform::Text* t = difficultyLabel.Get()) t->text = fmt::format(kDifficultyChoice, difficulty);
+    if (platform::Text* t = bossLabel.Get())
+        t->text = fmt::format(fmt::runtime(Tr(TextId::HistoryBossChoice)), ShownName(boss));
+    if (platform::Text* t = difficultyLabel.Get())
+        t->text = fmt::format(fmt::runtime(Tr(TextId::HistoryDifficultyChoice)), ShownName(difficulty));
     HistoryAttempts all = AttemptsAt(history_, boss, difficulty);
     // The latest attempts, as many as the chart has points.
     const std::size_t first = all.times.size() > kChartPoints ? all.times.size() - kChartPoints : 0;
@@ -212,12 +205,12 @@ void HistoryPage::ShowChart() {
         wins += v ? 1 : 0;
     if (platform::Text* t = bestText.Get()) {
         if (all.times.empty()) {
-            t->text = kNoAttempts;
+            t->text = Tr(TextId::HistoryNoAttempts);
         } else {
-            t->text = fmt::format(
-                kBestLine,
-                all.best >= 0 ? TimeText(all.times[static_cast<std::size_t>(all.best)]) : kNoVictory,
-                all.times.size(), wins);
+            t->text = fmt::format(fmt::runtime(Tr(TextId::HistoryBestLine)),
+                                  all.best >= 0 ? TimeText(all.times[static_cast<std::size_t>(all.best)])
+                                                : Tr(TextId::HistoryNoVictory),
+                                  all.times.size(), wins);
         }
     }
     if (platform::Text* t = slowText.Get()) t->text = n > 0 ? TimeText(slow) : "";
@@ -242,20 +235,23 @@ HistoryPage& BuildHistoryPage(Object& page) {
     auto& history = page.AddComponent<HistoryPage>();
     // The list, on the left.
     Object& list = Box(page, "historyList", {0.5f, 0.0f}, {680, 470}, {-350, 240});
-    Write(Box(list, "title", {0.5f, 0.0f}, {680, 50}, {0, 50}), kListTitle, kBodyText, kGoldBright);
+    Write(Box(list, "title", {0.5f, 0.0f}, {680, 50}, {0, 50}), TextId::HistoryListTitle, kBodyText,
+          kGoldBright);
     for (int r = 0; r < HistoryPage::kRows; ++r) {
         const float y = 100.0f + 50.0f * static_cast<float>(r);
         const std::string n = std::to_string(r);
         HistoryPage::Row& row = history.rows[static_cast<std::size_t>(r)];
         row.text = &Write(Box(list, "row" + n, {0.5f, 0.0f}, {540, 48}, {-70, y}), "", kSmallText, kCream,
                           platform::TextAnchor::MiddleLeft);
-        platform::Button& watch = LabelButton(list, "watch" + n, kWatch, {0.5f, 0.0f}, {275, y}, {120, 46});
+        platform::Button& watch =
+            LabelButton(list, "watch" + n, TextId::HistoryWatch, {0.5f, 0.0f}, {275, y}, {120, 46});
         LabelOf(watch).fontSize = kSmallText;
         watch.onClick.AddListener(&history, [&history, r] { history.Watch(r); });
         row.watch = &watch;
     }
-    history.previous = &LabelButton(list, "previous", kPrevious, {0.5f, 0.0f}, {-220, 420}, {200, 60});
-    history.next = &LabelButton(list, "next", kNext, {0.5f, 0.0f}, {220, 420}, {200, 60});
+    history.previous =
+        &LabelButton(list, "previous", TextId::HistoryPrevious, {0.5f, 0.0f}, {-220, 420}, {200, 60});
+    history.next = &LabelButton(list, "next", TextId::HistoryNext, {0.5f, 0.0f}, {220, 420}, {200, 60});
     for (platform::Button* b : {history.previous.Get(), history.next.Get()})
         LabelOf(*b).fontSize = kSmallText;
     history.previous->onClick.AddListener(&history, [&history] { history.TurnPage(-1); });

@@ -19,6 +19,7 @@
 #include "shell/BestTimeKey.h"
 #include "shell/CombatRecord.h"
 #include "shell/GauntletRun.h"
+#include "shell/text/ShownNames.h"
 #include "ui/BestRecord.h"
 #include "ui/HoverShowRecord.h"
 #include "ui/LongPressToBegin.h"
@@ -42,7 +43,6 @@ constexpr const char* kEntranceAnimation = "menu_panels";
 // The boss list's cards: clear of the title above and of 返回 below; four (the bosses and 连战) fit
 // the row when a little narrower.
 constexpr float kCardY = 10.0f, kCardWidth = 360.0f, kCardHeight = 640.0f, kCardSpacing = 400.0f;
-constexpr const char* kGauntletCardLine = "三首领 · 一气呵成";
 // The opaque bodies of the boss list and the difficulty panel come up over this long.
 constexpr float kBodyFadeSeconds = 0.35f;
 
@@ -72,16 +72,16 @@ class BeatenMarks : public platform::Component {
         for (Difficulty d : kAllDifficulties) {
             const bool beaten = ReadBestTime(store, bossName, DifficultyDisplayName(d)) <
                                 std::numeric_limits<float>::infinity();
-            marks += std::string(beaten ? "◆" : "◇") + std::string(DifficultyDisplayName(d)) + " ";
+            marks += std::string(beaten ? "◆" : "◇") + std::string(ShownDifficultyName(d)) + " ";
         }
         t->text = marks;
     }
 };
 
-constexpr const char* kDifficultyLines[3] = {
-    "初入江湖：首领出手缓，伤势轻",
-    "渐入佳境：首领更凶，破绽更少",
-    "齐天之境：一招失手，满盘皆输",
+constexpr TextId kDifficultyLines[3] = {
+    TextId::DifficultyLineXingzhe,
+    TextId::DifficultyLineRusheng,
+    TextId::DifficultyLineQitian,
 };
 
 }  // namespace
@@ -94,15 +94,15 @@ TitleMenu BuildTitleMenu(Object& canvas) {
     // Six buttons a little slimmer than a panel's, so that the column still fits under the title
     // card's version line.
     Object& column = Panel(panel, "column", {0.5f, 0.5f}, {560, 540}, {0, 225});
-    Write(Box(column, "subtitle", {0.5f, 0.0f}, {520, 50}, {0, 22}), "棍扫群魔 · 一局一首领", kSmallText,
+    Write(Box(column, "subtitle", {0.5f, 0.0f}, {520, 50}, {0, 22}), TextId::MenuSubtitle, kSmallText,
           kCreamDim);
     const Vec2 size{kButtonSize.x, 64.0f};
-    menu.start = &LabelButton(column, "start", "开始", {0.5f, 0.0f}, {0, 100}, size);
-    menu.tutorial = &LabelButton(column, "tutorial", "教程", {0.5f, 0.0f}, {0, 172}, size);
-    menu.spar = &LabelButton(column, "spar", "切磋", {0.5f, 0.0f}, {0, 244}, size);
-    menu.train = &LabelButton(column, "train", "训练", {0.5f, 0.0f}, {0, 316}, size);
-    menu.settings = &LabelButton(column, "settings", "设置", {0.5f, 0.0f}, {0, 388}, size);
-    menu.quit = &LabelButton(column, "quit", "退出", {0.5f, 0.0f}, {0, 460}, size);
+    menu.start = &LabelButton(column, "start", TextId::MenuStart, {0.5f, 0.0f}, {0, 100}, size);
+    menu.tutorial = &LabelButton(column, "tutorial", TextId::MenuTutorial, {0.5f, 0.0f}, {0, 172}, size);
+    menu.spar = &LabelButton(column, "spar", TextId::MenuSpar, {0.5f, 0.0f}, {0, 244}, size);
+    menu.train = &LabelButton(column, "train", TextId::MenuTrain, {0.5f, 0.0f}, {0, 316}, size);
+    menu.settings = &LabelButton(column, "settings", TextId::MenuSettings, {0.5f, 0.0f}, {0, 388}, size);
+    menu.quit = &LabelButton(column, "quit", TextId::MenuQuit, {0.5f, 0.0f}, {0, 460}, size);
     return menu;
 }
 
@@ -141,7 +141,8 @@ BossList BuildBossList(Object& canvas) {
         strip({(left + right) * 0.5f, kCardY}, {right - left, kCardHeight});
         left = right + kCardWidth;
     }
-    Write(Box(panel, "title", {0.5f, 0.0f}, {900, 90}, {0, 80}), "选择首领", kTitleSize, kGoldBright);
+    Write(Box(panel, "title", {0.5f, 0.0f}, {900, 90}, {0, 80}), TextId::BossListTitle, kTitleSize,
+          kGoldBright);
     for (std::size_t i = 0; i < fightable.size(); ++i) {
         const BattleDefinition& battle = *fightable[i];
         const float x = first + spacing * static_cast<float>(i);
@@ -152,7 +153,7 @@ BossList BuildBossList(Object& canvas) {
             LabelButton(panel, name, "", {0.5f, 0.5f}, {x, kCardY}, {kCardWidth, kCardHeight});
         card.targetGraphic->color = Color::Hex(0x4A4232, 0.35f);
         if (Object* label = card.object().FindChild("label")) label->SetActive(false);
-        Write(Box(card.object(), "name", {0.5f, 1.0f}, {400, 70}, {0, -120}), std::string(battle.displayName),
+        Write(Box(card.object(), "name", {0.5f, 1.0f}, {330, 70}, {0, -120}), ShownNameId(battle.displayName),
               56.0f, kCream);
         Object& beaten = Box(card.object(), "beaten", {0.5f, 1.0f}, {400, 50}, {0, -55});
         auto& marks = beaten.AddComponent<BeatenMarks>();
@@ -167,10 +168,10 @@ BossList BuildBossList(Object& canvas) {
             LabelButton(panel, "gauntlet", "", {0.5f, 0.5f}, {x, kCardY}, {kCardWidth, kCardHeight});
         card.targetGraphic->color = Color::Hex(0x4A4232, 1.0f);  // opaque: no picture shows through it
         if (Object* label = card.object().FindChild("label")) label->SetActive(false);
-        Write(Box(card.object(), "name", {0.5f, 0.5f}, {340, 120}, {0, -60}),
-              std::string(kGauntletDisplayName), 96.0f, kGoldBright);
-        Write(Box(card.object(), "line", {0.5f, 0.5f}, {340, 50}, {0, 40}), kGauntletCardLine, kSmallText,
-              kCream);
+        Write(Box(card.object(), "name", {0.5f, 0.5f}, {340, 120}, {0, -60}), TextId::NameGauntlet, 96.0f,
+              kGoldBright);
+        Write(Box(card.object(), "line", {0.5f, 0.5f}, {340, 50}, {0, 40}), TextId::GauntletCardLine,
+              kSmallText, kCream);
         Object& beaten = Box(card.object(), "beaten", {0.5f, 1.0f}, {340, 50}, {0, -55});
         auto& marks = beaten.AddComponent<BeatenMarks>();
         marks.bossName = kGauntletDisplayName;
@@ -178,7 +179,7 @@ BossList BuildBossList(Object& canvas) {
         list.gauntlet = &card;
     }
     GoldEdge(panel);
-    list.back = &LabelButton(panel, "back", "返回", {0.5f, 1.0f}, {0, -70}, {300, 80});
+    list.back = &LabelButton(panel, "back", TextId::Back, {0.5f, 1.0f}, {0, -70}, {300, 80});
     if (!list.cards.empty())
         screen.AddComponent<platform::DefaultSelection>().firstSelected = list.cards.front().button;
     list.cancel = &screen.AddComponent<PanelCancel>();
@@ -218,7 +219,7 @@ DifficultyPanel BuildDifficultyPanel(Object& canvas) {
     nameBox.AddComponent<GetBossName>().combatRecord = &record;
 
     // The middle: the three hold buttons, each with its fill under the label.
-    const char* labels[3] = {"行者", "入圣", "齐天"};
+    constexpr TextId labels[3] = {TextId::NameXingzhe, TextId::NameRusheng, TextId::NameQitian};
     for (int i = 0; i < 3; ++i) {
         const float y = -250.0f + 170.0f * static_cast<float>(i);
         Object& o =
@@ -293,9 +294,9 @@ DifficultyPanel BuildDifficultyPanel(Object& canvas) {
         auto& best = block.AddComponent<BestRecord>();
         best.combatRecord = &record;
         Object& tryText = Box(block, "haveATry", {0.5f, 0.0f}, {520, 70}, {0, 60});
-        Write(tryText, "尚无记录，试试看", kBodyText, kCreamDim);
+        Write(tryText, TextId::NoRecordTryIt, kBodyText, kCreamDim);
         Object& bestText = Box(block, "bestRecord", {0.5f, 0.0f}, {520, 60}, {0, 45});
-        Write(bestText, "最佳用时", kSmallText, kCreamDim);
+        Write(bestText, TextId::BestTime, kSmallText, kCreamDim);
         bestText.SetActive(false);
         best.haveATry = &tryText;
         best.bestRecord = &bestText;
@@ -313,13 +314,13 @@ DifficultyPanel BuildDifficultyPanel(Object& canvas) {
         d.records[static_cast<int>(battle.boss)] = &block;
     }
     Object& prompt = Box(detail, "longpress_to_challenge", {0.5f, 1.0f}, {540, 60}, {0, -20});
-    Write(prompt, "长按难度以开始挑战", kBodyText, kGoldBright);
+    Write(prompt, TextId::HoldToChallenge, kBodyText, kGoldBright);
     prompt.SetActive(false);
     describe.SetActive(false);
     for (LongPressToBegin* b : d.buttons)
         b->longpress_to_challenge = &prompt;
 
-    d.back = &LabelButton(panel, "back", "返回", {0.5f, 1.0f}, {40, -70}, {300, 80});
+    d.back = &LabelButton(panel, "back", TextId::Back, {0.5f, 1.0f}, {40, -70}, {300, 80});
     screen.AddComponent<platform::DefaultSelection>().firstSelected =
         d.buttons[0]->GetComponent<platform::Selectable>();
     d.cancel = &screen.AddComponent<PanelCancel>();

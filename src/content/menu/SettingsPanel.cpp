@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "audio/LineVolumeSlider.h"
 #include "audio/WorldMixer.h"
 #include "content/HudStyle.h"
@@ -29,6 +31,7 @@
 #include "shell/EventChannels.h"
 #include "shell/PlayerBindings.h"
 #include "shell/ReplayShelf.h"
+#include "shell/text/ShownNames.h"
 #include "ui/AccessibleLayout.h"
 #include "ui/ButtonHoverEffect.h"
 #include "ui/SettingTabs.h"
@@ -41,10 +44,10 @@ using platform::Object;
 using platform::Vec2;
 using namespace hud;
 
-constexpr const char* kTabNames[5] = {"声音", "技能球", "操作", "画面", "记录"};
-constexpr const char* kClearRecordsQuestion = "清除全部最佳用时、战斗记录与回放？\n音量与技能球等设置保留。";
+constexpr TextId kTabNames[5] = {TextId::TabSound, TextId::TabBalls, TextId::TabControls, TextId::TabDisplay,
+                                 TextId::TabRecords};
 
-platform::Slider& VolumeSlider(Object& page, const std::string& name, const std::string& label, float y) {
+platform::Slider& VolumeSlider(Object& page, const std::string& name, TextId label, float y) {
     platform::Slider& slider = BuildSettingSlider(page, name, label, {0, y}, 700);
     slider.SetValueWithoutNotify(0.8f);
     return slider;
@@ -84,8 +87,8 @@ Confirmation BuildConfirmation(Object& panel) {
     Object& box = Panel(dim, "box", {0.5f, 0.5f}, {980, 420});
     c.box = &dim;
     c.question = &Write(Box(box, "question", {0.5f, 0.0f}, {900, 200}, {0, 130}), "", kBodyText, kCream);
-    c.yes = &LabelButton(box, "yes", "确定", {0.5f, 1.0f}, {-220, -80}, {360, 88});
-    c.no = &LabelButton(box, "no", "取消", {0.5f, 1.0f}, {220, -80}, {360, 88});
+    c.yes = &LabelButton(box, "yes", TextId::Confirm, {0.5f, 1.0f}, {-220, -80}, {360, 88});
+    c.no = &LabelButton(box, "no", TextId::Cancel, {0.5f, 1.0f}, {220, -80}, {360, 88});
     dim.AddComponent<platform::DefaultSelection>().firstSelected = c.no;
     dim.AddComponent<PanelCancel>().onCancel.AddListener(c.no, [&dim] { dim.SetActive(false); });
     dim.SetActive(false);
@@ -111,7 +114,8 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     FollowsUiScale& scaled = panel.AddComponent<FollowsUiScale>();
     scaled.fitSize = {1600, 940};
     scaled.fitMargin = 10.0f;
-    Write(Box(panel, "title", {0.5f, 0.0f}, {800, 90}, {0, 70}), "设置", kTitleSize, kGoldBright);
+    Write(Box(panel, "title", {0.5f, 0.0f}, {800, 90}, {0, 70}), TextId::SettingsTitle, kTitleSize,
+          kGoldBright);
     panel.AddComponent<ContentManager>();
     Object& pages = Box(panel, "pages", {0.5f, 0.0f}, {1400, 620}, {0, 510});
     Object* page[5] = {};
@@ -136,11 +140,11 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
         if (i == 0) s.firstTab = &tab;
     }
     // 声音
-    s.masterVolume = &VolumeSlider(*page[0], "masterVolume", "总音量", 40.0f);
+    s.masterVolume = &VolumeSlider(*page[0], "masterVolume", TextId::MasterVolume, 40.0f);
     s.masterVolume->onValueChanged.AddListener([](float v) { channels::volume.Get().RaisedEvent(v); });
-    s.musicVolume = &VolumeSlider(*page[0], "musicVolume", "音乐", 200.0f);
+    s.musicVolume = &VolumeSlider(*page[0], "musicVolume", TextId::MusicVolume, 200.0f);
     s.musicVolume->object().AddComponent<LineVolumeSlider>().line = VolumeLine::Music;
-    s.effectsVolume = &VolumeSlider(*page[0], "effectsVolume", "音效", 360.0f);
+    s.effectsVolume = &VolumeSlider(*page[0], "effectsVolume", TextId::EffectsVolume, 360.0f);
     s.effectsVolume->object().AddComponent<LineVolumeSlider>().line = VolumeLine::Effects;
     // Under the sliders: what the window in the background does to the battle and the sound.
     BuildFocusRows(*page[0], 450.0f);
@@ -156,8 +160,9 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     BuildLayoutChoice(*s.layoutChoice);
     // 记录: the last battles and the chart of one boss's times.
     BuildHistoryPage(*page[4]);
-    s.clearRecords = &LabelButton(*page[4], "clearRecords", "清除记录", {0.5f, 1.0f}, {-260, -80}, {440, 88});
-    s.resetAll = &LabelButton(*page[4], "resetAll", "恢复全部默认", {0.5f, 1.0f}, {260, -80}, {440, 88});
+    s.clearRecords =
+        &LabelButton(*page[4], "clearRecords", TextId::ClearRecords, {0.5f, 1.0f}, {-260, -80}, {440, 88});
+    s.resetAll = &LabelButton(*page[4], "resetAll", TextId::ResetAll, {0.5f, 1.0f}, {260, -80}, {440, 88});
 
     Confirmation confirm = BuildConfirmation(panel);
     s.confirmYes = confirm.yes;
@@ -168,12 +173,12 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     auto pending = std::make_shared<int>(0);
     s.clearRecords->onClick.AddListener(s.clearRecords, [box, question, pending] {
         *pending = 0;
-        question->text = kClearRecordsQuestion;
+        question->text = Tr(TextId::ClearRecordsQuestion);
         box->SetActive(true);
     });
     s.resetAll->onClick.AddListener(s.resetAll, [box, question, pending] {
         *pending = 1;
-        question->text = "恢复全部默认？\n最佳用时、音量、技能球、操作布局与按键都将清除。";
+        question->text = Tr(TextId::ResetAllQuestion);
         box->SetActive(true);
     });
     Object* recordsPage = page[4];
@@ -200,7 +205,7 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     confirm.no->onClick.AddListener(confirm.no, [box] { box->SetActive(false); });
 
     panel.AddComponent<OpenFirstTab>().tab = s.tabs[0];
-    s.close = &LabelButton(panel, "close", "关闭", {0.5f, 1.0f}, {0, -60}, {300, 80});
+    s.close = &LabelButton(panel, "close", TextId::Close, {0.5f, 1.0f}, {0, -60}, {300, 80});
     s.cancel = &panel.AddComponent<PanelCancel>();
     panel.SetActive(false);
     return s;

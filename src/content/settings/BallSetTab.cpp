@@ -10,6 +10,7 @@
 #include "queue/BeChosenDisplay.h"
 #include "queue/ChosenBallPrefab.h"
 #include "queue/ChosenSkillPrefabs.h"
+#include "shell/text/ShownNames.h"
 
 namespace content {
 
@@ -57,6 +58,9 @@ void BallSetChoice::Choose(Prefab prefab) {
 }
 
 void BallSetChoice::OnEnable() {
+    // The chosen set's name, in the language the player may have changed meanwhile.
+    if (BeChosenDisplay* display = label.Get(); display != nullptr && chosenBallPrefab != nullptr)
+        display->SetText(chosenBallPrefab->currentPrefabName);
     if (ChoiceMarks* row = marks.Get(); row != nullptr && chosenBallPrefab != nullptr)
         row->Mark(static_cast<int>(chosenBallPrefab->currentPrefab));
 }
@@ -67,10 +71,11 @@ SettingsTabContent BuildBallSetTab(platform::Object& parent) {
     platform::Object& root = Fill(parent, "BallSetTab");
 
     // 当前: the chosen set's name. The reload (BeChosenDisplay) comes before the name is written.
-    Write(Box(root, "chosenTitle", {0.5f, 0.0f}, {300, 60}, {-170, 50}), "当前球组", kButtonText, kCreamDim,
-          platform::TextAnchor::MiddleRight);
+    Write(Box(root, "chosenTitle", {0.5f, 0.0f}, {300, 60}, {-170, 50}), TextId::CurrentBallSet, kButtonText,
+          kCreamDim, platform::TextAnchor::MiddleRight);
     platform::Object& labelObject = Box(root, "chosenSet", {0.5f, 0.0f}, {340, 60}, {170, 50});
-    Write(labelObject, asset.currentPrefabName, kButtonText, kGoldBright, platform::TextAnchor::MiddleLeft);
+    Write(labelObject, std::string(ShownName(asset.currentPrefabName)), kButtonText, kGoldBright,
+          platform::TextAnchor::MiddleLeft);
     BeChosenDisplay& display = labelObject.AddComponent<BeChosenDisplay>();
     display.chosenBallPrefab = &asset;
     labelObject.AddComponent<ChosenSkillPrefabs>().chosenBallPrefab = &asset;
@@ -91,7 +96,9 @@ SettingsTabContent BuildBallSetTab(platform::Object& parent) {
                                                      "", {0.5f, 0.0f}, {x, y}, kCard);
         if (auto* label = button.object().FindChild("label")) {
             if (auto* text = label->GetComponent<platform::Text>()) {
-                text->text = set.name;
+                text->text = Tr(ShownNameId(set.name));
+                label->AddComponent<LocalizedText>().SetId(ShownNameId(set.name));
+                text->shrinkToFit = true;
                 label->GetComponent<platform::RectTransform>()->Place({0.5f, 0.0f}, {480, 70}, {0, 38});
             }
         }

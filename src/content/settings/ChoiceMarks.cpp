@@ -31,4 +31,14 @@ platform::Button& BuildChoiceButton(platform::Object& parent, ChoiceMarks& row, 
     return button;
 }
 
+platform::Button& BuildChoiceButton(platform::Object& parent, ChoiceMarks& row, const std::string& name,
+                                    TextId label, Vec2 anchor, Vec2 offset, Vec2 size) {
+    platform::Button& button = BuildChoiceButton(parent, row, name, Tr(label), anchor, offset, size);
+    if (platform::Object* text = button.object().FindChild("label")) {
+        text->AddComponent<LocalizedText>().SetId(label);
+        text->GetComponent<platform::Text>()->shrinkToFit = true;
+    }
+    return button;
+}
+
 }  // namespace content

@@ -11,6 +11,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "shell/text/TextId.h"
 
 namespace platform {
 class Button;
@@ -31,6 +32,10 @@ class ChoiceMarks : public platform::Component {
 
 platform::Button& BuildChoiceButton(platform::Object& parent, ChoiceMarks& row, const std::string& name,
                                     const std::string& label, platform::Vec2 anchor, platform::Vec2 offset,
+                                    platform::Vec2 size);
+// The same with a label that follows the language.
+platform::Button& BuildChoiceButton(platform::Object& parent, ChoiceMarks& row, const std::string& name,
+                                    TextId label, platform::Vec2 anchor, platform::Vec2 offset,
                                     platform::Vec2 size);
 
 }  // namespace content

@@ -12,6 +12,7 @@
 #include "platform/ui/Slider.h"
 #include "shell/Accessibility.h"
 #include "shell/DisplaySettings.h"
+#include "shell/text/TextId.h"
 
 namespace content {
 
@@ -19,17 +20,6 @@ using namespace hud;
 
 namespace {
 
-constexpr const char* kOnText = "开";
-constexpr const char* kOffText = "关";
-constexpr const char* kFullscreenText = "全屏";
-constexpr const char* kVSyncText = "垂直同步";
-constexpr const char* kReduceFlashingText = "减少闪烁";
-constexpr const char* kHighContrastText = "高对比技能球";
-constexpr const char* kShakeText = "屏幕震动";
-constexpr const char* kUiScaleText = "界面缩放";
-constexpr const char* kTouchSizeText = "触控按钮大小";
-constexpr const char* kTouchOpacityText = "触控按钮不透明度";
-constexpr const char* kVSyncNoteText = "本次以 --no-vsync 启动：垂直同步暂不生效";
 constexpr std::array<const char*, 4> kUiScaleTexts = {"100%", "115%", "130%", "150%"};
 
 constexpr float kColumnX = 350.0f;  // each column's centre from the page's centre
@@ -72,19 +62,19 @@ struct SwitchRow {
 };
 
 // A switch at the left: its label, then 开 and 关.
-SwitchRow Switch(platform::Object& root, const char* name, const char* label, float y) {
+SwitchRow Switch(platform::Object& root, const char* name, TextId label, float y) {
     platform::Object& line = Box(root, name, {0.5f, 0.0f}, {kColumnWidth, 100}, {-kColumnX, y});
     Write(Box(line, "label", {0.0f, 0.5f}, {300, 60}, {150, 0}), label, kButtonText, kCream,
           platform::TextAnchor::MiddleLeft);
     SwitchRow row;
     row.marks = &line.AddComponent<ChoiceMarks>();
-    row.on = &BuildChoiceButton(line, *row.marks, "on", kOnText, {1.0f, 0.5f}, {-250, 0}, {150, 84});
-    row.off = &BuildChoiceButton(line, *row.marks, "off", kOffText, {1.0f, 0.5f}, {-85, 0}, {150, 84});
+    row.on = &BuildChoiceButton(line, *row.marks, "on", TextId::On, {1.0f, 0.5f}, {-250, 0}, {150, 84});
+    row.off = &BuildChoiceButton(line, *row.marks, "off", TextId::Off, {1.0f, 0.5f}, {-85, 0}, {150, 84});
     return row;
 }
 
 // A slider at the right with its value in per cent at the label's end.
-platform::Slider& Scale(platform::Object& root, const char* name, const char* label, float y, Range range,
+platform::Slider& Scale(platform::Object& root, const char* name, TextId label, float y, Range range,
                         platform::Ref<platform::Text>& value) {
     platform::Slider& slider = BuildSettingSlider(root, name, label, {kColumnX, y}, kColumnWidth - 60.0f);
     slider.minValue = std::round(range.min * kSliderSteps);
@@ -139,6 +129,11 @@ void DisplayTab::SetTouchOpacity(float twentieths) {
     ShowStored();
 }
 
+void DisplayTab::SetLanguage(Language language) {
+    ChooseLanguage(language);
+    ShowStored();
+}
+
 void DisplayTab::OnEnable() {
     ShowStored();
 }
@@ -159,6 +154,7 @@ void DisplayTab::ShowStored() {
     if (ChoiceMarks* row = highContrastMarks.Get()) row->Mark(MarkIndex(comfort.highContrastBalls));
     if (ChoiceMarks* row = uiScaleMarks.Get()) row->Mark(UiScaleIndex(comfort.uiScale));
     if (platform::Text* note = vsyncNote.Get()) note->SetEnabled(VSyncForcedOff());
+    if (ChoiceMarks* row = languageMarks.Get()) row->Mark(CurrentLanguage() == Language::English ? 1 : 0);
     ShowSlider(shake, comfort.shake);
     ShowSlider(touchSize, comfort.touchSize);
     ShowSlider(touchOpacity, comfort.touchOpacity);
@@ -172,23 +168,23 @@ SettingsTabContent BuildDisplayTab(platform::Object& parent) {
     platform::Object& root = Fill(parent, "DisplayTab");
     DisplayTab& tab = root.AddComponent<DisplayTab>();
 
-    const SwitchRow fullscreen = Switch(root, "fullscreen", kFullscreenText, 95.0f);
-    const SwitchRow vsync = Switch(root, "vsync", kVSyncText, 225.0f);
-    const SwitchRow flashing = Switch(root, "reduceFlashing", kReduceFlashingText, 395.0f);
-    const SwitchRow contrast = Switch(root, "highContrastBalls", kHighContrastText, 515.0f);
+    const SwitchRow fullscreen = Switch(root, "fullscreen", TextId::Fullscreen, 95.0f);
+    const SwitchRow vsync = Switch(root, "vsync", TextId::VSync, 225.0f);
+    const SwitchRow flashing = Switch(root, "reduceFlashing", TextId::ReduceFlashing, 395.0f);
+    const SwitchRow contrast = Switch(root, "highContrastBalls", TextId::HighContrastBalls, 515.0f);
     tab.fullscreenMarks = fullscreen.marks;
     tab.vsyncMarks = vsync.marks;
     tab.reduceFlashingMarks = flashing.marks;
     tab.highContrastMarks = contrast.marks;
     platform::Text& note = Write(Box(root, "vsyncNote", {0.5f, 0.0f}, {kColumnWidth, 44}, {-kColumnX, 295}),
-                                 kVSyncNoteText, kSmallText, kCreamDim);
+                                 TextId::VSyncForcedOff, kSmallText, kCreamDim);
     note.SetEnabled(false);
     tab.vsyncNote = &note;
 
-    platform::Slider& shake = Scale(root, "shake", kShakeText, 50.0f, kShakeRange, tab.shakeValue);
+    platform::Slider& shake = Scale(root, "shake", TextId::ScreenShake, 50.0f, kShakeRange, tab.shakeValue);
     // 界面缩放: four choices in a row under its label.
-    Write(Box(root, "uiScaleLabel", {0.5f, 0.0f}, {kColumnWidth - 60.0f, 50}, {kColumnX, 190}), kUiScaleText,
-          kButtonText, kCream, platform::TextAnchor::MiddleLeft);
+    Write(Box(root, "uiScaleLabel", {0.5f, 0.0f}, {kColumnWidth - 60.0f, 50}, {kColumnX, 190}),
+          TextId::UiScale, kButtonText, kCream, platform::TextAnchor::MiddleLeft);
     platform::Object& scales = Box(root, "uiScale", {0.5f, 0.0f}, {kColumnWidth, 84}, {kColumnX, 260});
     ChoiceMarks& scaleMarks = scales.AddComponent<ChoiceMarks>();
     tab.uiScaleMarks = &scaleMarks;
@@ -202,9 +198,9 @@ SettingsTabContent BuildDisplayTab(platform::Object& parent) {
             seal->SetActive(false);
     }
     platform::Slider& size =
-        Scale(root, "touchSize", kTouchSizeText, 340.0f, kTouchSizeRange, tab.touchSizeValue);
-    platform::Slider& opacity =
-        Scale(root, "touchOpacity", kTouchOpacityText, 470.0f, kTouchOpacityRange, tab.touchOpacityValue);
+        Scale(root, "touchSize", TextId::TouchButtonSize, 340.0f, kTouchSizeRange, tab.touchSizeValue);
+    platform::Slider& opacity = Scale(root, "touchOpacity", TextId::TouchButtonOpacity, 470.0f,
+                                      kTouchOpacityRange, tab.touchOpacityValue);
     tab.shake = &shake;
     tab.touchSize = &size;
     tab.touchOpacity = &opacity;
@@ -221,6 +217,20 @@ SettingsTabContent BuildDisplayTab(platform::Object& parent) {
         const float scale = kUiScaleChoices[i];
         scaleButtons[i]->onClick.AddListener(&tab, [&tab, scale] { tab.SetUiScale(scale); });
     }
+    // 语言, a switch of its own under the others: 中文 or English.
+    platform::Object& language =
+        Box(root, "language", {0.5f, 0.0f}, {kColumnWidth, 100}, {-kColumnX, 635.0f});
+    Write(Box(language, "label", {0.0f, 0.5f}, {300, 60}, {150, 0}), TextId::LanguageLabel, kButtonText,
+          kCream, platform::TextAnchor::MiddleLeft);
+    ChoiceMarks& languageMarks = language.AddComponent<ChoiceMarks>();
+    platform::Button& chinese = BuildChoiceButton(language, languageMarks, "zh", TextId::LanguageChinese,
+                                                  {1.0f, 0.5f}, {-250, 0}, {150, 84});
+    platform::Button& english = BuildChoiceButton(language, languageMarks, "en", TextId::LanguageEnglish,
+                                                  {1.0f, 0.5f}, {-85, 0}, {150, 84});
+    tab.languageMarks = &languageMarks;
+    chinese.onClick.AddListener(&tab, [&tab] { tab.SetLanguage(Language::Chinese); });
+    english.onClick.AddListener(&tab, [&tab] { tab.SetLanguage(Language::English); });
+
     shake.onValueChanged.AddListener(&tab, [&tab](float v) { tab.SetShake(v); });
     size.onValueChanged.AddListener(&tab, [&tab](float v) { tab.SetTouchSize(v); });
     opacity.onValueChanged.AddListener(&tab, [&tab](float v) { tab.SetTouchOpacity(v); });

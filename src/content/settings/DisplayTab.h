@@ -5,12 +5,16 @@
 // grows with it), 触控按钮大小 and 触控按钮不透明度. Every change is stored at once and applies at
 // once (a headless run only stores the window's values). While --no-vsync is given, vsync stays
 // off for the run whatever is chosen, and the tab says so.
+//
+// At the foot of the left column, 语言: 中文 / English. The choice is stored and every text on
+// screen reads again in the new language at once, this panel included.
 
 #include <array>
 
 #include "content/settings/SettingsTabContent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "shell/Language.h"
 
 namespace platform {
 class Slider;
@@ -37,12 +41,14 @@ class DisplayTab : public platform::Component {
     platform::Ref<platform::Text> shakeValue;  // the three sliders' values in per cent
     platform::Ref<platform::Text> touchSizeValue;
     platform::Ref<platform::Text> touchOpacityValue;
+    platform::Ref<ChoiceMarks> languageMarks;  // 中文 first, English second
 
     void SetFullscreen(bool fullscreen);
     void SetVSync(bool vsync);
     void SetReduceFlashing(bool on);
     void SetHighContrastBalls(bool on);
     void SetUiScale(float scale);
+    void SetLanguage(Language language);
     // The sliders' handlers: their values are twentieths (a shake of 0.25 is 5 on its slider).
     void SetShake(float twentieths);
     void SetTouchSize(float twentieths);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/ui/Button.h"
+#include "shell/text/TextId.h"
 
 namespace content {
 
@@ -14,11 +15,8 @@ using namespace hud;
 
 namespace {
 
-constexpr const char* kPauseLabel = "失去焦点时暂停";
-constexpr const char* kSoundLabel = "失去焦点时声音";
-constexpr const char* kOnLabel = "开";
-constexpr const char* kOffLabel = "关";
-constexpr const char* kSoundChoices[3] = {"静音", "减弱", "不变"};  // FocusLostSound's order
+constexpr TextId kSoundChoices[3] = {TextId::FocusSoundMute, TextId::FocusSoundDuck,
+                                     TextId::FocusSoundKeep};  // FocusLostSound's order
 
 constexpr float kRowHeight = 84.0f;
 
@@ -50,7 +48,7 @@ SettingsTabContent BuildFocusRows(platform::Object& parent, float top) {
         Box(parent, "FocusRows", {0.5f, 0.0f}, {1400, 2 * kRowHeight}, {0, top + kRowHeight});
     FocusRows& rows = root.AddComponent<FocusRows>();
 
-    const auto row = [&](const char* name, const char* label, float y) -> ChoiceMarks& {
+    const auto row = [&](const char* name, TextId label, float y) -> ChoiceMarks& {
         platform::Object& line = Box(root, name, {0.5f, 0.0f}, {1400, kRowHeight}, {0, y});
         // Lined up with the volume sliders' labels above.
         Write(Box(line, "label", {0.0f, 0.5f}, {340, 60}, {350 + 170, 0}), label, kButtonText, kCream,
@@ -59,12 +57,12 @@ SettingsTabContent BuildFocusRows(platform::Object& parent, float top) {
     };
     const platform::Vec2 size{180, 70};
     const auto column = [](int i) { return platform::Vec2{110.0f + 190.0f * static_cast<float>(i), 0.0f}; };
-    ChoiceMarks& pause = row("pauseOnFocusLoss", kPauseLabel, kRowHeight * 0.5f);
+    ChoiceMarks& pause = row("pauseOnFocusLoss", TextId::PauseOnFocusLoss, kRowHeight * 0.5f);
     platform::Button& on =
-        BuildChoiceButton(pause.object(), pause, "on", kOnLabel, {0.5f, 0.5f}, column(0), size);
+        BuildChoiceButton(pause.object(), pause, "on", TextId::On, {0.5f, 0.5f}, column(0), size);
     platform::Button& off =
-        BuildChoiceButton(pause.object(), pause, "off", kOffLabel, {0.5f, 0.5f}, column(1), size);
-    ChoiceMarks& sound = row("focusLostSound", kSoundLabel, kRowHeight * 1.5f);
+        BuildChoiceButton(pause.object(), pause, "off", TextId::Off, {0.5f, 0.5f}, column(1), size);
+    ChoiceMarks& sound = row("focusLostSound", TextId::SoundOnFocusLoss, kRowHeight * 1.5f);
     platform::Button* choices[3] = {};
     for (int i = 0; i < 3; ++i)
         choices[i] = &BuildChoiceButton(sound.object(), sound, std::string("sound") + std::to_string(i),

@@ -28,14 +28,14 @@ SettingsTabContent BuildLayoutChoice(platform::Object& parent) {
     platform::Object& root = Fill(parent, "LayoutChoice");
     // One row (the title, then the two choices) over a line saying what the keyboard layout does,
     // so that it fits under the control guide.
-    Write(Box(root, "title", {0.5f, 0.0f}, {300, 60}, {-470, 46}), "操作布局", kButtonText, kGoldBright);
-    Write(Box(root, "hint", {0.5f, 0.0f}, {1200, 44}, {0, 122}),
-          "键盘：底部十格技能球（1 – 9、0），不显示触屏按键", kSmallText, kCreamDim);
+    Write(Box(root, "title", {0.5f, 0.0f}, {300, 60}, {-470, 46}), TextId::LayoutTitle, kButtonText,
+          kGoldBright);
+    Write(Box(root, "hint", {0.5f, 0.0f}, {1200, 44}, {0, 122}), TextId::LayoutHint, kSmallText, kCreamDim);
     ChoiceMarks& row = root.AddComponent<ChoiceMarks>();
     platform::Button& touch =
-        BuildChoiceButton(root, row, "touch", "触屏", {0.5f, 0.0f}, {-80, 46}, {320, 80});
+        BuildChoiceButton(root, row, "touch", TextId::LayoutTouch, {0.5f, 0.0f}, {-80, 46}, {320, 80});
     platform::Button& keyboard =
-        BuildChoiceButton(root, row, "keyboard", "键盘", {0.5f, 0.0f}, {280, 46}, {320, 80});
+        BuildChoiceButton(root, row, "keyboard", TextId::KeyboardWord, {0.5f, 0.0f}, {280, 46}, {320, 80});
     LayoutChoice& choice = root.AddComponent<LayoutChoice>();
     choice.marks = &row;
     touch.onClick.AddListener(&choice, [&choice] { choice.Choose(ControlLayout::Touch); });

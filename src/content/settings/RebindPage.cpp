@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/SelectionFrame.h"
+#include "shell/text/Texts.h"
 
 namespace content {
 
@@ -21,24 +22,24 @@ using platform::Vec2;
 
 namespace {
 
-constexpr const char* kHeadAction = "操作";
-constexpr const char* kHeadKeyboard = "键盘";
-constexpr const char* kHeadPad = "手柄";
+constexpr TextId kHeadAction = TextId::RebindHeadAction;
+constexpr TextId kHeadKeyboard = TextId::KeyboardWord;
+constexpr TextId kHeadPad = TextId::GamepadWord;
 constexpr const char* kNone = "—";
-constexpr const char* kWaitingCell = "按下…";
-constexpr const char* kIdleLine = "选一格，再按下新的键或手柄键；与其他操作相同的键会互换。";
-constexpr const char* kWaitKeyLine = "「{}」：按下新的键（Esc 或点别处取消）";
-constexpr const char* kWaitPadLine = "「{}」：按下新的手柄键（选择键、Esc 或点别处取消）";
-constexpr const char* kBoundLine = "「{}」改为 {}";
-constexpr const char* kSwappedLine = "「{}」改为 {}，「{}」换成 {}";
-constexpr const char* kRefusedLine = "{}：请换一个键（Esc 取消）";
-constexpr const char* kCancelledLine = "未改动";
-constexpr const char* kResetLine = "已恢复默认按键";
-constexpr const char* kResetButton = "恢复默认";
+constexpr TextId kWaitingCell = TextId::RebindWaiting;
+constexpr TextId kIdleLine = TextId::RebindIdle;
+constexpr TextId kWaitKeyLine = TextId::RebindWaitKey;
+constexpr TextId kWaitPadLine = TextId::RebindWaitPad;
+constexpr TextId kBoundLine = TextId::RebindBound;
+constexpr TextId kSwappedLine = TextId::RebindSwapped;
+constexpr TextId kRefusedLine = TextId::RebindRefused;
+constexpr TextId kCancelledLine = TextId::RebindCancelled;
+constexpr TextId kResetLine = TextId::RebindReset;
+constexpr TextId kResetButton = TextId::RebindResetButton;
 // The keys the game reads itself, shown at the foot of the table.
-constexpr const char* kFixedPauseLabel = "暂停（固定）";
+constexpr TextId kFixedPauseLabel = TextId::RebindFixedPause;
 constexpr const char* kFixedPauseKey = "Esc";
-constexpr const char* kFixedTrainingLabel = "陪练招式（固定）";
+constexpr TextId kFixedTrainingLabel = TextId::RebindFixedTraining;
 constexpr const char* kFixedTrainingKeys = "B / N / M";
 
 constexpr float kCellText = 24.0f;
@@ -111,9 +112,12 @@ platform::Button& CellButton(Object& column, const std::string& name, float x, f
 }
 
 // A cell that cannot be chosen: the stick, a pad cell of a keyboard-only action, a fixed key.
-void FixedCell(Object& column, const std::string& name, float x, float y, float width,
-               const std::string& text) {
-    Write(Box(column, name, {0.5f, 0.0f}, {width, kCellHeight}, {x, y}), text, kCellText, kCreamDim);
+platform::Text& FixedCell(Object& column, const std::string& name, float x, float y, float width,
+                          const std::string& text) {
+    platform::Text& t =
+        Write(Box(column, name, {0.5f, 0.0f}, {width, kCellHeight}, {x, y}), text, kCellText, kCreamDim);
+    t.shrinkToFit = true;
+    return t;
 }
 
 }  // namespace
@@ -126,7 +130,7 @@ void RebindFocusSink::OnCancel(platform::BaseEventData& /*eventData*/) {}
 void RebindPage::OnEnable() {
     changedA_ = changedB_ = -1;
     Refresh();
-    if (platform::Text* t = status.Get()) t->text = kIdleLine;
+    if (platform::Text* t = status.Get()) t->text = Tr(kIdleLine);
 }
 
 void RebindPage::OnDisable() {
@@ -134,12 +138,19 @@ void RebindPage::OnDisable() {
 }
 
 void RebindPage::Refresh() {
+    // The labels and the fixed cells, in the language the player may have changed meanwhile.
+    for (std::size_t r = 0; r < rowLabels.size(); ++r) {
+        if (platform::Text* t = rowLabels[r].Get()) t->text = ShownRowName(static_cast<int>(r));
+    }
+    for (const FixedCellText& f : fixedCells) {
+        if (platform::Text* t = f.text.Get()) t->text = CellName(f.row, f.device);
+    }
     for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
         const Cell& c = cells[static_cast<std::size_t>(i)];
         platform::Text* text = c.text.Get();
         if (text == nullptr) continue;
         const bool waiting = i == waiting_;
-        text->text = waiting ? kWaitingCell : CellName(c.row, c.device);
+        text->text = waiting ? Tr(kWaitingCell) : CellName(c.row, c.device);
         text->color = waiting || i == changedA_ || i == changedB_ ? kGoldBright : kCream;
         if (platform::Image* plate = c.plate.Get()) plate->color = waiting ? kWaitingPlate : kPlate;
     }
@@ -149,7 +160,7 @@ void RebindPage::Choose(int index) {
     if (index < 0 || index >= static_cast<int>(cells.size())) return;
     if (index == waiting_) {
         StopWaiting();
-        if (platform::Text* t = status.Get()) t->text = kCancelledLine;
+        if (platform::Text* t = status.Get()) t->text = Tr(kCancelledLine);
         return;
     }
     waiting_ = index;
@@ -163,8 +174,9 @@ void RebindPage::Choose(int index) {
     }
     const Cell& c = cells[static_cast<std::size_t>(index)];
     if (platform::Text* t = status.Get())
-        t->text = fmt::format(fmt::runtime(c.device == BindingDevice::Keyboard ? kWaitKeyLine : kWaitPadLine),
-                              RebindRows()[static_cast<std::size_t>(c.row)].label);
+        t->text =
+            fmt::format(fmt::runtime(Tr(c.device == BindingDevice::Keyboard ? kWaitKeyLine : kWaitPadLine)),
+                        ShownRowName(c.row));
     Refresh();
 }
 
@@ -189,7 +201,7 @@ void RebindPage::ResetToDefaults() {
     ResetBindings();
     changedA_ = changedB_ = -1;
     Refresh();
-    if (platform::Text* t = status.Get()) t->text = kResetLine;
+    if (platform::Text* t = status.Get()) t->text = Tr(kResetLine);
 }
 
 void RebindPage::OnFrame() {
@@ -199,14 +211,14 @@ void RebindPage::OnFrame() {
     const RebindFocusSink* s = sink.Get();
     if (events != nullptr && s != nullptr && events->currentSelectedGameObject() != &s->object()) {
         StopWaiting();
-        if (platform::Text* t = status.Get()) t->text = kCancelledLine;
+        if (platform::Text* t = status.Get()) t->text = Tr(kCancelledLine);
         return;
     }
     const platform::InputSystem* input = platform::InputSystem::Current();
     if (input == nullptr || input->updateCount() == startedUpdate_) return;
     if (input->WasKeyPressedThisFrame(platform::Key::Escape)) {
         StopWaiting();
-        if (platform::Text* t = status.Get()) t->text = kCancelledLine;
+        if (platform::Text* t = status.Get()) t->text = Tr(kCancelledLine);
         return;
     }
     if (cells[static_cast<std::size_t>(waiting_)].device == BindingDevice::Keyboard)
@@ -250,7 +262,7 @@ void RebindPage::PollPad() {
     if (pressed < 0) return;
     if (static_cast<std::size_t>(pressed) == kSelectButton) {
         StopWaiting();
-        if (platform::Text* t = status.Get()) t->text = kCancelledLine;
+        if (platform::Text* t = status.Get()) t->text = Tr(kCancelledLine);
         return;
     }
     Bind("<Gamepad>/" + std::string(kPadButtons[static_cast<std::size_t>(pressed)]));
@@ -262,26 +274,24 @@ void RebindPage::Bind(std::string_view path) {
     platform::Text* line = status.Get();
     if (outcome.kind == RebindOutcome::Kind::Refused) {
         // Still waiting: the player tries another key.
-        if (line != nullptr) line->text = fmt::format(fmt::runtime(kRefusedLine), outcome.why);
+        if (line != nullptr) line->text = fmt::format(fmt::runtime(Tr(kRefusedLine)), outcome.why);
         return;
     }
     const int cell = waiting_;
     changedA_ = cell;
     changedB_ = -1;
-    const auto& rows = RebindRows();
     if (outcome.kind == RebindOutcome::Kind::Swapped) {
         for (int i = 0; i < static_cast<int>(cells.size()); ++i) {
             const Cell& other = cells[static_cast<std::size_t>(i)];
             if (other.row == outcome.swappedRow && other.device == c.device) changedB_ = i;
         }
         if (line != nullptr)
-            line->text = fmt::format(fmt::runtime(kSwappedLine), rows[static_cast<std::size_t>(c.row)].label,
-                                     BoundRowName(c.row, c.device),
-                                     rows[static_cast<std::size_t>(outcome.swappedRow)].label,
+            line->text = fmt::format(fmt::runtime(Tr(kSwappedLine)), ShownRowName(c.row),
+                                     BoundRowName(c.row, c.device), ShownRowName(outcome.swappedRow),
                                      BoundRowName(outcome.swappedRow, c.device));
     } else if (line != nullptr) {
-        line->text = fmt::format(fmt::runtime(kBoundLine), rows[static_cast<std::size_t>(c.row)].label,
-                                 BoundRowName(c.row, c.device));
+        line->text =
+            fmt::format(fmt::runtime(Tr(kBoundLine)), ShownRowName(c.row), BoundRowName(c.row, c.device));
     }
     StopWaiting();
 }
@@ -316,16 +326,19 @@ SettingsTabContent BuildRebindPage(Object& parent, Object& buttonParent, Vec2 re
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const auto [column, y] = place(r);
         const std::string n = std::to_string(r);
-        Write(Box(*column, "action" + n, {0.5f, 0.0f}, {kLabelWidth, kCellHeight}, {kLabelX, y}),
-              std::string(rows[static_cast<std::size_t>(r)].label), kCellText, kCream,
-              platform::TextAnchor::MiddleLeft);
+        platform::Text& label =
+            Write(Box(*column, "action" + n, {0.5f, 0.0f}, {kLabelWidth, kCellHeight}, {kLabelX, y}),
+                  ShownRowName(r), kCellText, kCream, platform::TextAnchor::MiddleLeft);
+        label.shrinkToFit = true;
+        page.rowLabels.emplace_back(&label);
         for (BindingDevice device : {BindingDevice::Keyboard, BindingDevice::Gamepad}) {
             const bool keyboard = device == BindingDevice::Keyboard;
             const float x = keyboard ? kKeyX : kPadX;
             const float width = keyboard ? kKeyWidth : kPadWidth;
             const std::string name = (keyboard ? "key" : "pad") + n;
             if (!IsRebindable(r, device)) {
-                FixedCell(*column, name, x, y, width, CellName(r, device));
+                page.fixedCells.push_back(
+                    {&FixedCell(*column, name, x, y, width, CellName(r, device)), r, device});
                 continue;
             }
             RebindPage::Cell cell;
@@ -340,7 +353,7 @@ SettingsTabContent BuildRebindPage(Object& parent, Object& buttonParent, Vec2 re
     }
     // The keys the game reads itself, after the last row.
     const struct {
-        const char* label;
+        TextId label;
         const char* keys;
     } fixed[] = {{kFixedPauseLabel, kFixedPauseKey}, {kFixedTrainingLabel, kFixedTrainingKeys}};
     int line = static_cast<int>(rows.size());
@@ -352,8 +365,9 @@ SettingsTabContent BuildRebindPage(Object& parent, Object& buttonParent, Vec2 re
         FixedCell(*column, "key" + n, kKeyX, y, kKeyWidth, f.keys);
         FixedCell(*column, "pad" + n, kPadX, y, kPadWidth, kNone);
     }
-    page.status =
-        &Write(Box(root, "status", {0.5f, 0.0f}, {1360, 34}, {0, kStatusY}), kIdleLine, kCellText, kCreamDim);
+    page.status = &Write(Box(root, "status", {0.5f, 0.0f}, {1360, 34}, {0, kStatusY}), Tr(kIdleLine),
+                         kCellText, kCreamDim);
+    page.status->shrinkToFit = true;
 
     platform::Button& reset =
         LabelButton(buttonParent, "resetBindings", kResetButton, {0.5f, 1.0f}, resetOffset, {240, 80});

@@ -51,6 +51,14 @@ class RebindPage : public platform::Component {
         platform::Ref<platform::Image> plate;
     };
     std::vector<Cell> cells;
+    // The rows' labels and the cells that cannot be chosen, written again by Refresh.
+    struct FixedCellText {
+        platform::Ref<platform::Text> text;
+        int row = -1;
+        BindingDevice device = BindingDevice::Keyboard;
+    };
+    std::vector<platform::Ref<platform::Text>> rowLabels;
+    std::vector<FixedCellText> fixedCells;
     platform::Ref<platform::Text> status;
     platform::Ref<RebindFocusSink> sink;
 
@@ -60,7 +68,7 @@ class RebindPage : public platform::Component {
     void ResetToDefaults();
     // The cell being waited for, or −1.
     int waitingCell() const { return waiting_; }
-    // Shows every cell's current control.
+    // Shows every cell's current control and every label in the language of the run.
     void Refresh();
 
   protected:

@@ -8,8 +8,8 @@ namespace content {
 
 using namespace hud;
 
-platform::Slider& BuildSettingSlider(platform::Object& parent, const std::string& name,
-                                     const std::string& label, Vec2 offset, float width) {
+platform::Slider& BuildSettingSlider(platform::Object& parent, const std::string& name, TextId label,
+                                     Vec2 offset, float width) {
     Write(Box(parent, name + "Label", {0.5f, 0.0f}, {width, 50}, offset), label, kButtonText, kCream,
           platform::TextAnchor::MiddleLeft);
     platform::Object& track = Box(parent, name, {0.5f, 0.0f}, {width, 18}, {offset.x, offset.y + 60});

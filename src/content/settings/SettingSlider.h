@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "shell/text/TextId.h"
 
 namespace platform {
 class Object;
@@ -14,7 +15,7 @@ class Slider;
 
 namespace content {
 
-platform::Slider& BuildSettingSlider(platform::Object& parent, const std::string& name,
-                                     const std::string& label, platform::Vec2 offset, float width);
+platform::Slider& BuildSettingSlider(platform::Object& parent, const std::string& name, TextId label,
+                                     platform::Vec2 offset, float width);
 
 }  // namespace content

@@ -31,7 +31,9 @@ void Text::Populate(UiDrawContext& ctx, const Matrix2D& matrix, const Rect& rect
     if (layout.quads.empty()) return;
 
     // The layout is `pixelSize` pixels per line; in canvas units that is `fontSize` per line.
-    const float unitsPerPixel = fontSize / static_cast<float>(pixelSize);
+    float unitsPerPixel = fontSize / static_cast<float>(pixelSize);
+    const float width = static_cast<float>(layout.width) * unitsPerPixel;
+    if (shrinkToFit && width > rect.width && rect.width > 0.0f) unitsPerPixel *= rect.width / width;
     const Vec2 size{static_cast<float>(layout.width) * unitsPerPixel,
                     static_cast<float>(layout.height) * unitsPerPixel};
     const Vec2 tl = AlignedTopLeft(rect, size, alignment);

@@ -3,7 +3,7 @@
 // canvas units per line, placed inside its rectangle by `alignment`. Glyphs come from the render
 // module's text cache, rasterised at the on-screen pixel size, so the text stays sharp at any scale
 // factor and a changing colour reuses the same texture. Lines are not wrapped: text wider than the
-// rectangle overflows it, centred on the alignment point.
+// rectangle overflows it, centred on the alignment point, unless `shrinkToFit` draws it smaller.
 
 #include <string>
 
@@ -28,6 +28,9 @@ class Text : public Graphic {
     std::string text;
     float fontSize = 36.0f;  // canvas units per line
     TextAnchor alignment = TextAnchor::MiddleCenter;
+    // A line wider than the rectangle is drawn that much smaller, so that it fits (a text written
+    // for one language keeps its box in another, whose words may run longer).
+    bool shrinkToFit = false;
 
     // Where the text's top-left corner sits in `rect` for a text of `size` (canvas units).
     static Vec2 AlignedTopLeft(const Rect& rect, Vec2 size, TextAnchor alignment);

@@ -87,6 +87,36 @@ TEST_F(TextTest, ChineseTextDrawsThroughTheTextCache) {
     EXPECT_NEAR(maxX, 600.0f + w / 2, 3.0f);
 }
 
+// A caption too wide for its box: left as it is it runs past both ends; told to shrink, it is drawn
+// just as wide as the box, centred, and a caption that fits is left at its size.
+TEST_F(TextTest, ShrinkToFitDrawsAWideLineAsWideAsItsBox) {
+    Canvas::SetScreenSize({1920, 1080});
+    const auto drawnWidth = [this](const std::string& words, float boxWidth, bool shrink) {
+        Canvas& canvas = MakeCanvas();
+        RectTransform& rt = MakeRect(canvas.object(), "caption", {500, 300}, {boxWidth, 80});
+        Text& text = rt.object().AddComponent<Text>();
+        text.text = words;
+        text.fontSize = 60.0f;
+        text.shrinkToFit = shrink;
+        TextCache cache;
+        DrawList list;
+        Camera camera;
+        DrawContext ctx{list, {1920, 1080}, camera, &cache};
+        canvas.Submit(ctx);
+        float minX = 1e9f, maxX = -1e9f;
+        for (const Vertex& v : list.vertices()) {
+            minX = std::min(minX, v.position.x);
+            maxX = std::max(maxX, v.position.x);
+        }
+        return maxX - minX;
+    };
+    const std::string longLine = "Three bosses back to back";
+    const float natural = drawnWidth(longLine, 200.0f, false);
+    ASSERT_GT(natural, 300.0f) << "the line is much wider than the 200-unit box";
+    EXPECT_NEAR(drawnWidth(longLine, 200.0f, true), 200.0f, 6.0f);
+    EXPECT_NEAR(drawnWidth("OK", 200.0f, true), drawnWidth("OK", 200.0f, false), 0.5f);
+}
+
 TEST_F(TextTest, EmptyTextOrNoTextFacilityDrawsNothing) {
     Canvas& canvas = MakeCanvas();
     Text& text = MakeRect(canvas.object(), "t", {0, 0}, {100, 50}).object().AddComponent<Text>();
