@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "platform/input/ControlPath.h"
+#include "platform/input/InputSystem.h"
+#include "platform/input/PadType.h"
 #include "shell/text/Texts.h"
 
 namespace {
@@ -115,6 +117,35 @@ std::string KeyName(std::string_view control) {
     return out;
 }
 
+// The face buttons, shoulders and triggers are called by the labels printed on the pad in the
+// player's hands ("A" on an Xbox pad, "✕" on a PlayStation one, "B" at the bottom of a Nintendo
+// one); Chinese says where the button sits as well ("南键 ✕"). A pad of no known make most often
+// copies the Xbox layout, so it is called by the Xbox labels.
+struct LabelledPadControl {
+    std::string_view control;
+    TextId position;
+};
+constexpr LabelledPadControl kLabelledPadControls[] = {
+    {"buttonSouth", TextId::PadSouthPosition},         {"buttonEast", TextId::PadEastPosition},
+    {"buttonWest", TextId::PadWestPosition},           {"buttonNorth", TextId::PadNorthPosition},
+    {"leftShoulder", TextId::PadLeftShoulderPosition}, {"rightShoulder", TextId::PadRightShoulderPosition},
+    {"leftTrigger", TextId::PadLeftTriggerPosition},   {"rightTrigger", TextId::PadRightTriggerPosition},
+};
+
+std::string LabelledPadName(std::string_view control) {
+    for (const LabelledPadControl& c : kLabelledPadControls) {
+        if (!platform::EqualsIgnoreCase(c.control, control)) continue;
+        const platform::InputSystem* input = platform::InputSystem::Current();
+        platform::PadType type = input != nullptr ? input->currentPadType() : platform::PadType::Xbox;
+        if (type == platform::PadType::Generic) type = platform::PadType::Xbox;
+        const std::string& position = Tr(c.position);
+        const std::string_view label = platform::PadControlLabel(type, c.control);
+        if (CurrentLanguage() == Language::English) return std::string(label);
+        return position + " " + std::string(label);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string ControlDisplayName(std::string_view path) {
@@ -124,6 +155,7 @@ std::string ControlDisplayName(std::string_view path) {
     const std::string_view control = path.substr(slash + 1);
     if (platform::EqualsIgnoreCase(device, "<Keyboard>")) return KeyName(control);
     if (platform::EqualsIgnoreCase(device, "<Gamepad>")) {
+        if (const std::string labelled = LabelledPadName(control); !labelled.empty()) return labelled;
         if (const Named* name = Find(kPadNames, control)) return NameOf(*name);
     }
     if (platform::EqualsIgnoreCase(device, "<Mouse>")) return Tr(TextId::MouseWord) + std::string(control);

@@ -8,8 +8,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/input/InputSystem.h"
-#include "platform/input/PadPrompt.h"
 #include "platform/ui/Text.h"
+#include "shell/ControlNames.h"
 #include "shell/FocusSettings.h"
 #include "shell/UIManager.h"
 #include "shell/text/Texts.h"
@@ -61,7 +61,8 @@ void InterruptionPause::OnDeviceAdded(const platform::InputDevice& device) {
     padLost_ = false;
     const UIManager* ui = uiManager.Get();
     if (ui == nullptr || !ui->paused()) return;
-    const std::string line = fmt::format(fmt::runtime(Tr(TextId::PadBackLine)), platform::PadPrompt("start"));
+    const std::string line =
+        fmt::format(fmt::runtime(Tr(TextId::PadBackLine)), ControlDisplayName("<Gamepad>/start"));
     ShowNotice(line.c_str());
 }
 

@@ -280,6 +280,14 @@ constexpr std::array kTexts{
     TextEntry{TextId::PadDpadDown, "十字键 ↓"},
     TextEntry{TextId::PadDpadLeft, "十字键 ←"},
     TextEntry{TextId::PadDpadRight, "十字键 →"},
+    TextEntry{TextId::PadSouthPosition, "南键"},
+    TextEntry{TextId::PadEastPosition, "东键"},
+    TextEntry{TextId::PadWestPosition, "西键"},
+    TextEntry{TextId::PadNorthPosition, "北键"},
+    TextEntry{TextId::PadLeftShoulderPosition, "左肩键"},
+    TextEntry{TextId::PadRightShoulderPosition, "右肩键"},
+    TextEntry{TextId::PadLeftTriggerPosition, "左扳机"},
+    TextEntry{TextId::PadRightTriggerPosition, "右扳机"},
 };
 
 }  // namespace

@@ -283,6 +283,14 @@ constexpr std::array kTexts{
     TextEntry{TextId::PadDpadDown, "D-pad ↓"},
     TextEntry{TextId::PadDpadLeft, "D-pad ←"},
     TextEntry{TextId::PadDpadRight, "D-pad →"},
+    TextEntry{TextId::PadSouthPosition, "South button"},
+    TextEntry{TextId::PadEastPosition, "East button"},
+    TextEntry{TextId::PadWestPosition, "West button"},
+    TextEntry{TextId::PadNorthPosition, "North button"},
+    TextEntry{TextId::PadLeftShoulderPosition, "Left bumper"},
+    TextEntry{TextId::PadRightShoulderPosition, "Right bumper"},
+    TextEntry{TextId::PadLeftTriggerPosition, "Left trigger"},
+    TextEntry{TextId::PadRightTriggerPosition, "Right trigger"},
 };
 
 }  // namespace

@@ -314,6 +314,14 @@ enum class TextId : std::uint16_t {
     PadDpadDown,
     PadDpadLeft,
     PadDpadRight,
+    PadSouthPosition,
+    PadEastPosition,
+    PadWestPosition,
+    PadNorthPosition,
+    PadLeftShoulderPosition,
+    PadRightShoulderPosition,
+    PadLeftTriggerPosition,
+    PadRightTriggerPosition,
 
     Count  // not a text: the number of them
 };
