@@ -91,7 +91,10 @@ FighterEffects AddFighterEffects(platform::Object& root, platform::FigureRendere
 
     // The weapon's bone and its picture.
     platform::Object& weapon = root.CreateChild("weaponTrail");
-    weapon.AddComponent<platform::BoneFollower>().Follow(figure, look.weaponBone);
+    auto& follower = weapon.AddComponent<platform::BoneFollower>();
+    follower.Follow(figure, look.weaponBone);
+    // The trail brings it onto the bone as each ghost is made; nothing else reads it.
+    follower.SetEnabled(false);
     auto& weaponVisual = weapon.AddComponent<platform::SpriteRenderer>();
     if (definition)
         weaponVisual.sprite = platform::MakeBoneSprite(*definition, look.weaponBone, kWeaponPixelsPerUnit);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/animation/Animator.h"
+#include "platform/animation/BoneFollower.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Time.h"
@@ -129,7 +130,11 @@ void WeaponShadow::CreateGhost() {
     if (ghost == nullptr) return;
     activeGhosts_.push_back(ghost);
 
-    const platform::Object* bone = weaponBone.Get();
+    platform::Object* bone = weaponBone.Get();
+    // A bone follower is brought onto the bone only when a ghost needs its pose.
+    if (bone != nullptr) {
+        if (auto* follower = bone->GetComponent<platform::BoneFollower>()) follower->Snap();
+    }
     const platform::WorldPose pose = (bone ? bone->transform : transform()).ReadWorldPose();
     platform::Transform& t = ghost->transform();
     ghost->sprite = currentSprite;

@@ -3,10 +3,24 @@
 #include <algorithm>
 
 #include "platform/core/Object.h"
+#include "platform/core/SettingsStore.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Accessibility.h"
+
+namespace {
+
+// Whether the settings have changed since `seen` (which it brings up to date): the followers look
+// every frame, and most frames nothing has.
+bool SettingsMoved(std::uint64_t& seen) {
+    const std::uint64_t now = platform::SettingsStore::Instance().revision();
+    if (now == seen) return false;
+    seen = now;
+    return true;
+}
+
+}  // namespace
 
 float FollowsUiScale::WantedScale() const {
     const AccessibilitySettings comfort = Accessibility();
@@ -37,7 +51,8 @@ void FollowsUiScale::OnEnable() {
 }
 
 void FollowsUiScale::OnFrame() {
-    Apply();
+    // A panel fitted to the screen follows the screen's size too.
+    if (SettingsMoved(seenRevision_) || fitSize.x > 0.0f) Apply();
 }
 
 void RaisedAboveGrowth::Apply() {
@@ -60,7 +75,7 @@ void RaisedAboveGrowth::OnEnable() {
 }
 
 void RaisedAboveGrowth::OnFrame() {
-    Apply();
+    if (SettingsMoved(seenRevision_)) Apply();
 }
 
 void FollowsTouchOpacity::Apply() {
@@ -72,7 +87,7 @@ void FollowsTouchOpacity::OnEnable() {
 }
 
 void FollowsTouchOpacity::OnFrame() {
-    Apply();
+    if (SettingsMoved(seenRevision_)) Apply();
 }
 
 void ScaleAbout(platform::Object& object, platform::Vec2 pivot) {

@@ -15,6 +15,8 @@
 //
 // `FollowsTouchOpacity` sets its canvas group's alpha to the touch controls' opacity.
 
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -42,6 +44,7 @@ class FollowsUiScale : public platform::Component {
   private:
     void Apply();
     float applied_ = 0.0f;
+    std::uint64_t seenRevision_ = ~std::uint64_t{0};  // the settings' revision last looked at
 };
 
 class RaisedAboveGrowth : public platform::Component {
@@ -57,6 +60,7 @@ class RaisedAboveGrowth : public platform::Component {
   private:
     void Apply();
     float applied_ = 0.0f;  // the lift now in place
+    std::uint64_t seenRevision_ = ~std::uint64_t{0};
 };
 
 class FollowsTouchOpacity : public platform::Component {
@@ -69,6 +73,7 @@ class FollowsTouchOpacity : public platform::Component {
 
   private:
     void Apply();
+    std::uint64_t seenRevision_ = ~std::uint64_t{0};
 };
 
 // Puts the pivot of `object`'s rectangle at `pivot` (0..1, y down) and keeps the rectangle where it is.
