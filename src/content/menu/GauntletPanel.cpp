@@ -6,6 +6,7 @@
 
 #include "content/HudStyle.h"
 #include "content/PanelCancel.h"
+#include "content/menu/HoldButton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/DefaultSelection.h"
@@ -107,25 +108,8 @@ GauntletPanel BuildGauntletPanel(Object& canvas) {
         const float y = 400.0f + 130.0f * static_cast<float>(i);
         Object& o =
             Box(panel, std::string("difficulty") + std::to_string(i), {0.5f, 0.0f}, {440, 110}, {0, y});
-        platform::Image& plate = Paint(o, Color::Hex(0x4A4232, 0.95f), platform::ImageShape::Rectangle, true);
-        GoldEdge(o, 5.0f, 2.0f);
-        Object& fill = Fill(o, "fill");
-        platform::Image& fillImage = Bar(fill, kGold.WithAlpha(0.55f));
-        fillImage.SetFillAmount(0.0f);
+        LongPressToBegin& press = BuildHoldButton(o, static_cast<Difficulty>(i));
         Write(Box(o, "label", {0.5f, 0.5f}, {440, 70}, {}), kDifficultyLabels[i], 56.0f, kCream);
-        auto& selectable = o.AddComponent<platform::Selectable>();
-        selectable.targetGraphic = &plate;
-        selectable.colors.normalColor = Color{0.55f, 0.55f, 0.55f, 1.0f};
-        selectable.colors.highlightedColor = Color{0.95f, 0.95f, 0.95f, 1.0f};
-        selectable.colors.selectedColor = Color{0.85f, 0.85f, 0.85f, 1.0f};
-        auto& focus = o.AddComponent<platform::SelectionFrame>();
-        focus.color = kGoldBright;
-        focus.margin = 6.0f;
-        focus.thickness = 5.0f;
-        o.AddComponent<platform::AudioSource>();
-        auto& press = o.AddComponent<LongPressToBegin>();
-        press.progressSlider = &fillImage;
-        press.currentSelectedDiffculty = static_cast<Difficulty>(i);
         g.buttons[i] = &press;
         choice.holds[i] = &press;
         bests.lines[i] =
