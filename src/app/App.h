@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ScriptedMouse.h"
+#include "app/SessionReplay.h"
 #include "platform/core/World.h"
 #include "platform/input/InputReplay.h"
 
@@ -65,6 +66,9 @@ class App {
     bool StartRecording(std::uint64_t seed, const std::string& file);
     // A battle that records no replay of its own is recorded into the replays folder.
     void StartKeptRecording(std::uint64_t seed);
+    // A run that starts in the menu records itself; its battles keep replays of it.
+    void StartSessionRecording(std::uint64_t seed);
+    void MakeReferee(const std::string& boss, const std::string& difficulty, std::uint64_t seed);
     bool ReplayOver() const;
     double FrameTime(double measured) const;
     bool FinishRecording();
@@ -90,7 +94,13 @@ class App {
     std::optional<std::string> replayBallSet_;
     std::unique_ptr<platform::InputRecorder> recorder_;
     std::string recordingFile_;
-    bool recordingKept_ = false;  // the recording goes into the replays folder
+    bool recordingKept_ = false;       // the recording goes into the replays folder
+    bool recordingIsSession_ = false;  // the working recording of a run started in the menu
+    SessionReplayCutter sessionCutter_;
+    // Watching a battle of such a run: where it began, its names, and the settings it started with.
+    std::int64_t watchedBattleStart_ = -1;
+    std::string watchedBattle_, watchedDifficulty_;
+    std::optional<std::string> replaySettings_;
     std::filesystem::path dataDir_;
     HistoryKeeper* historyKeeper_ = nullptr;
     class ReplayOverlay* overlay_ = nullptr;

@@ -277,6 +277,11 @@ void InputRecorder::FrameTime(std::int64_t frame, double seconds) {
     if (file_ != nullptr) fmt::print(file_, "t {} {}\n", frame, std::bit_cast<std::uint64_t>(seconds));
 }
 
+long InputRecorder::Flush() {
+    if (file_ == nullptr || std::fflush(file_) != 0 || std::ferror(file_) != 0) return -1;
+    return std::ftell(file_);
+}
+
 bool InputRecorder::Finish(std::int64_t lastFrame) {
     if (file_ == nullptr) return false;
     fmt::print(file_, "end {}\n", lastFrame);

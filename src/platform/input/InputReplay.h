@@ -100,6 +100,9 @@ class InputRecorder {
     void RemoveDevice(std::int64_t frame, int device);
     void Focus(std::int64_t frame, bool focused);
     void FrameTime(std::int64_t frame, double seconds);
+    // Hands what is written so far to the file; answers its length in bytes, or -1 when the file
+    // cannot be written.
+    long Flush();
     // Writes the "end" line and closes the file; false when anything could not be written.
     bool Finish(std::int64_t lastFrame);
 
