@@ -412,6 +412,8 @@ void App::AfterFrame() {
         sceneRequested_ = true;
         channels::loadRequest.Get().RaiseLoadRequestEvent(sceneToOpen_, false);
     }
+    // The run before a watched battle is not seen: nothing of it goes into a screenshot.
+    if (input_ != nullptr && input_->updateCount() < watchedBattleStart_) return;
     if (!options_.screenshot || screenshotTaken_ || renderer_ == nullptr) return;
     if (options_.screenshotAt && platform::Time::unscaledTime + 1e-9 >= *options_.screenshotAt)
         TakeScreenshot();
@@ -628,11 +630,10 @@ void App::StartKeptRecording(std::uint64_t seed) {
 }
 
 void App::StartSessionRecording(std::uint64_t seed) {
-    const std::filesystem::path folder = ReplaysFolder(dataDir_);
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
+    std::filesystem::create_directories(dataDir_, ec);
     // Without it the battles are still fought and written into the history, with no replay.
-    recordingIsSession_ = StartRecording(seed, SessionRecordingFile(folder).string());
+    recordingIsSession_ = StartRecording(seed, SessionRecordingFile(dataDir_).string());
 }
 
 bool App::StartRecording(std::uint64_t seed, const std::string& file) {

@@ -78,9 +78,8 @@ std::optional<std::string> SettingsFromFact(std::string_view value) {
     return text;
 }
 
-std::filesystem::path SessionRecordingFile(const std::filesystem::path& replaysFolder) {
-    // A leading dot: no name the shelf prunes, lists or opens.
-    return replaysFolder / fmt::format(".session-{}{}", static_cast<long>(getpid()), kReplayExtension);
+std::filesystem::path SessionRecordingFile(const std::filesystem::path& dataDir) {
+    return dataDir / fmt::format(".recording-{}{}", static_cast<long>(getpid()), kReplayExtension);
 }
 
 bool SessionReplayCutter::AfterFrame(HistoryKeeper& keeper, platform::InputRecorder& recorder,
@@ -159,6 +158,8 @@ bool SessionReplayCutter::Keep(platform::InputRecorder& recorder, const std::fil
         platform::Log::Warning("replay: cannot read {}: {}", recordingFile.string(), recorded.error);
         return true;
     }
+    std::error_code ec;
+    std::filesystem::create_directories(ReplaysFolder(dataDir), ec);
     const std::filesystem::path file = ReplaysFolder(dataDir) / takenName_;
     const std::filesystem::path partial = file.string() + ".part";
     std::FILE* out = std::fopen(partial.c_str(), "w");
@@ -175,7 +176,6 @@ bool SessionReplayCutter::Keep(platform::InputRecorder& recorder, const std::fil
     fmt::print(out, "end {}\n", frame);
     const bool written = std::ferror(out) == 0;
     const bool closed = std::fclose(out) == 0;
-    std::error_code ec;
     if (written && closed) std::filesystem::rename(partial, file, ec);
     if (!written || !closed || ec) {
         std::filesystem::remove(partial, ec);

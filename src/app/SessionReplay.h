@@ -1,6 +1,7 @@
 #pragma once
 // Replays of battles started from the menu. A run that starts in the menu records itself from its
-// first frame into a working file beside the kept replays; when one of its battles goes into the
+// first frame into a working file in the data folder (outside the replays folder, which 清除记录
+// empties while the run goes on); when one of its battles goes into the
 // history, the recording up to that frame is kept under the entry's replay name, with the frame
 // where the battle began. Watching it plays the run again from its start (the menu unseen and
 // unheard) and shows the battle from that frame: every clock, every random draw and every
@@ -39,8 +40,8 @@ std::string SettingsFactValue(std::string_view settingsText);
 // Nothing for a value that is not an even run of hex digits.
 std::optional<std::string> SettingsFromFact(std::string_view value);
 
-// The working file of this process's run in `replaysFolder`; its name is none the shelf keeps.
-std::filesystem::path SessionRecordingFile(const std::filesystem::path& replaysFolder);
+// The working file of this process's run in `dataDir`.
+std::filesystem::path SessionRecordingFile(const std::filesystem::path& dataDir);
 
 class SessionReplayCutter {
   public:
