@@ -140,7 +140,9 @@ void AddControllerMappings(const std::filesystem::path& dataDir) {
 
 App::App(Options options) : options_(std::move(options)) {}
 
-App::~App() = default;
+App::~App() {
+    if (recorder_) platform::PointerInput::Listen(nullptr, nullptr);
+}
 
 bool App::StartPlatform() {
     if (options_.replay && !ReadReplay()) return false;
@@ -437,6 +439,7 @@ void App::StepHeadless() {
     // A headless run opens no SDL events of its own; where something else has (a test plugging
     // virtual pads in), what it queues comes in as a window's events do.
     if (SDL_WasInit(SDL_INIT_EVENTS) != 0) PumpEvents();
+    if (options_.replay) FeedReplayPointers();
     world_.Step(FrameTime(options_.fixedDt));
     AfterFrame();
 }
@@ -482,6 +485,7 @@ void App::RunReplayWindowed() {
         if (input_->updateCount() < shownFrom) {
             renderer_->drawEachFrame = false;
             for (int steps = 0; steps < kUnseenStepsPerPump && input_->updateCount() < shownFrom; ++steps) {
+                FeedReplayPointers();
                 world_.Step(FrameTime(options_.fixedDt));
                 AfterFrame();
                 float level = 0.0f;
@@ -506,6 +510,7 @@ void App::RunReplayWindowed() {
             const double dt = FrameTime(options_.fixedDt);
             if (owed + 1e-9 < dt) break;
             owed -= dt;
+            FeedReplayPointers();
             world_.Step(dt);
             AfterFrame();
         }
@@ -613,6 +618,7 @@ bool App::ReadReplay() {
     options_.fixedDt = step;
     if (const auto set = replay.Fact("ball-set")) replayBallSet_ = std::string(*set);
     replayFrameTimes_ = replay.frameTimes;
+    replayPointers_ = replay.pointers;
     replayEndFrame_ = replay.endFrame;
     pendingReplay_ = std::move(*read.replay);
     platform::Log::Info("replay: {} frames from {}", replayEndFrame_, file);
@@ -658,12 +664,14 @@ bool App::StartRecording(std::uint64_t seed, const std::string& file) {
     }
     recordingFile_ = file;
     input_->Record(recorder_.get());
+    platform::PointerInput::Listen(&App::RecordPointer, this);
     return true;
 }
 
 bool App::FinishRecording() {
     if (!recorder_) return true;
     input_->Record(nullptr);
+    platform::PointerInput::Listen(nullptr, nullptr);
     const bool written = recorder_->Finish(input_->updateCount());
     recorder_.reset();
     if (std::exchange(recordingIsSession_, false)) {
@@ -680,6 +688,31 @@ bool App::FinishRecording() {
     // The kept replays: the newest and the best, now that this one is among them.
     if (recordingKept_) PruneReplays(dataDir_, ReadHistory(dataDir_));
     return true;
+}
+
+void App::RecordPointer(void* app, platform::PointerInput::Change change, int pointerId, platform::Vec2 at,
+                        platform::PointerButton button) {
+    auto& self = *static_cast<App*>(app);
+    if (!self.recorder_ || self.input_ == nullptr) return;
+    // Every pointer change reaches the UI between two frames: it is the next frame's.
+    const char changes[] = {'d', 'm', 'u'};
+    self.recorder_->Pointer({self.input_->updateCount() + 1, changes[static_cast<int>(change)], pointerId,
+                             at.x, at.y, static_cast<int>(button)});
+}
+
+void App::FeedReplayPointers() {
+    const std::int64_t next = input_->updateCount() + 1;
+    while (nextReplayPointer_ < replayPointers_.size() && replayPointers_[nextReplayPointer_].frame <= next) {
+        const platform::ReplayPointer& p = replayPointers_[nextReplayPointer_++];
+        const auto button = static_cast<platform::PointerButton>(p.button);
+        if (p.change == 'd') {
+            platform::PointerInput::PointerDown(p.pointer, {p.x, p.y}, button);
+        } else if (p.change == 'u') {
+            platform::PointerInput::PointerUp(p.pointer, {p.x, p.y}, button);
+        } else {
+            platform::PointerInput::PointerMove(p.pointer, {p.x, p.y});
+        }
+    }
 }
 
 bool App::ReplayOver() const {

@@ -70,6 +70,10 @@ class App {
     void StartSessionRecording(std::uint64_t seed);
     void MakeReferee(const std::string& boss, const std::string& difficulty, std::uint64_t seed);
     bool ReplayOver() const;
+    // A replay's UI pointer changes due before the next frame, handed to the UI.
+    void FeedReplayPointers();
+    static void RecordPointer(void* app, platform::PointerInput::Change change, int pointerId,
+                              platform::Vec2 at, platform::PointerButton button);
     double FrameTime(double measured) const;
     bool FinishRecording();
 
@@ -90,6 +94,8 @@ class App {
 
     std::optional<platform::InputReplay> pendingReplay_;  // read at start, handed to the input system
     std::vector<double> replayFrameTimes_;
+    std::vector<platform::ReplayPointer> replayPointers_;
+    std::size_t nextReplayPointer_ = 0;
     std::int64_t replayEndFrame_ = -1;
     std::optional<std::string> replayBallSet_;
     std::unique_ptr<platform::InputRecorder> recorder_;

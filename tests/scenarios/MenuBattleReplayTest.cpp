@@ -74,7 +74,16 @@ struct Road {
     int seed;
     double seconds;
     std::size_t battles;
+    // The menu's pointer lays out on a drawn frame: a road taken by mouse is drawn (offscreen), in
+    // the battle and in its watching alike.
+    bool drawn = false;
 };
+
+std::string Point(double at, int x, int y) {
+    std::ostringstream s;
+    s << at << " <Mouse>/position/x " << x << '\n' << at << " <Mouse>/position/y " << y << '\n';
+    return s.str();
+}
 
 // 再战 has the result panel's focus once the panel is up.
 const Road kRoads[] = {
@@ -85,13 +94,19 @@ const Road kRoads[] = {
          Press(1.9, "<Keyboard>/rightArrow") + Press(2.2, "<Keyboard>/rightArrow") +
          Press(2.8, "<Keyboard>/enter") + Press(3.4, "<Keyboard>/enter", 1.4),
      5, 400.0, 1},
+    // 开始 by key, then the third boss's card clicked and 入圣 held down by mouse.
+    {"by_mouse",
+     Press(1.0, "<Keyboard>/enter") + Point(1.4, 770, 350) + Press(1.6, "<Mouse>/leftButton") +
+         Point(2.4, 666, 300) + Press(2.6, "<Mouse>/leftButton", 2.6),
+     2, 120.0, 1, true},
 };
 
 class MenuBattleReplayTest : public ::testing::TestWithParam<Road> {};
 
 // Each entry of the history, watched from its kept replay in `data` itself: the same ending, and
 // not a byte of the folder changed.
-void ExpectEveryEntryWatchesTheSame(const fs::path& dir, const fs::path& data, std::size_t battles) {
+void ExpectEveryEntryWatchesTheSame(const fs::path& dir, const fs::path& data, std::size_t battles,
+                                    const std::string& args = "") {
     const std::vector<HistoryEntry> history = ReadHistory(data);
     ASSERT_EQ(history.size(), battles);
     const auto before = Contents(data);
@@ -103,7 +118,7 @@ void ExpectEveryEntryWatchesTheSame(const fs::path& dir, const fs::path& data, s
         const fs::path summary = dir / ("watched-" + std::to_string(i) + ".json");
         const CommandRun watched =
             Qitian("--headless --replay " + ShellQuote(kept->string()) + " --summary " +
-                       ShellQuote(summary.string()) + " --data-dir " + ShellQuote(data.string()),
+                       ShellQuote(summary.string()) + " --data-dir " + ShellQuote(data.string()) + args,
                    dir / ("watched-" + std::to_string(i) + ".log"));
         ASSERT_EQ(watched.exitCode, 0) << watched.output;
         std::ifstream in(summary);
@@ -130,13 +145,14 @@ TEST_P(MenuBattleReplayTest, EachBattleOfTheRunWatchesToTheEndingTheHistoryHolds
     const fs::path dir = FreshDir(road.name);
     const fs::path data = dir / "data";
     std::ofstream(dir / "input.txt") << road.script;
-    const CommandRun fought =
-        Qitian("--headless --scene menu --autoplay --seed " + std::to_string(road.seed) + " --max-seconds " +
-                   std::to_string(road.seconds) + " --input-script " +
-                   ShellQuote((dir / "input.txt").string()) + " --data-dir " + ShellQuote(data.string()),
-               dir / "fought.log");
+    const std::string drawn = road.drawn ? " --screenshot " + ShellQuote((dir / "last.png").string()) : "";
+    const CommandRun fought = Qitian(
+        "--headless --scene menu --autoplay --seed " + std::to_string(road.seed) + " --max-seconds " +
+            std::to_string(road.seconds) + " --input-script " + ShellQuote((dir / "input.txt").string()) +
+            " --data-dir " + ShellQuote(data.string()) + drawn,
+        dir / "fought.log");
     ASSERT_EQ(fought.exitCode, 0) << fought.output;
-    ExpectEveryEntryWatchesTheSame(dir, data, road.battles);
+    ExpectEveryEntryWatchesTheSame(dir, data, road.battles, drawn);
     // The run's working recording is gone with the run; only the kept replays stay.
     for (const auto& item : fs::directory_iterator(data))
         EXPECT_FALSE(item.path().filename().string().starts_with(".")) << item.path();
