@@ -62,6 +62,8 @@ namespace {
 volatile std::sig_atomic_t interrupted = 0;
 // The bottom of the volume slider's range: nothing heard.
 constexpr float kSilentDecibels = -80.0f;
+// Frames of a watched run stepped unseen between two looks at the window's events.
+constexpr int kUnseenStepsPerPump = 240;
 void OnSignal(int) {
     interrupted = 1;
 }
@@ -138,7 +140,9 @@ void AddControllerMappings(const std::filesystem::path& dataDir) {
 
 App::App(Options options) : options_(std::move(options)) {}
 
-App::~App() = default;
+App::~App() {
+    if (recorder_) platform::PointerInput::Listen(nullptr, nullptr);
+}
 
 bool App::StartPlatform() {
     if (options_.replay && !ReadReplay()) return false;
@@ -147,7 +151,17 @@ bool App::StartPlatform() {
 
     const std::filesystem::path dataDir = options_.dataDir ? std::filesystem::path(*options_.dataDir)
                                                            : platform::SettingsStore::DefaultDataDir();
-    platform::SettingsStore::Instance().Open(dataDir);
+    // A replay plays with the settings its run started with, held in memory: watching writes
+    // nothing into the data folder.
+    auto& store = platform::SettingsStore::Instance();
+    if (!options_.replay) {
+        store.Open(dataDir);
+    } else if (replaySettings_) {
+        store.OpenInMemory(*replaySettings_);
+    } else {
+        store.Open(dataDir);
+        store.OpenInMemory(store.Text());
+    }
     ReloadLanguage();
     OverrideLanguage(options_.lang ? ParseLanguage(*options_.lang) : std::nullopt);
     dataDir_ = dataDir;
@@ -176,17 +190,7 @@ bool App::StartPlatform() {
         if (recordingKept_)
             historyKeeper_->replayName = std::filesystem::path(recordingFile_).filename().string();
     }
-    if (options_.battle) {
-        auto& referee =
-            world_.CreateObject("BattleReferee", world_.persistentScene()).AddComponent<BattleReferee>();
-        referee.boss = *options_.battle;
-        referee.difficulty = options_.difficulty.value_or("xingzhe");
-        referee.seed = seed;
-        // Headless, the run ends once the end sequence has played; a replay ends where its
-        // recording ended, so that it reads the same summary however long the player stayed.
-        referee.quitDelay = options_.headless && !options_.replay ? 8.0f : 0.0f;
-        referee_ = &referee;
-    }
+    if (options_.battle) MakeReferee(*options_.battle, options_.difficulty.value_or("xingzhe"), seed);
     // --scene goes straight to its scene (the launcher has refused the ones not built yet); the
     // menu is where every other run starts.
     if (options_.scene && *options_.scene != "menu")
@@ -194,6 +198,18 @@ bool App::StartPlatform() {
     content::SetStartsInMenu(!options_.battle && sceneToOpen_ == nullptr);
     world_.LoadScene(content::kStartupScene, platform::LoadSceneMode::Single);
     return true;
+}
+
+void App::MakeReferee(const std::string& boss, const std::string& difficulty, std::uint64_t seed) {
+    auto& referee =
+        world_.CreateObject("BattleReferee", world_.persistentScene()).AddComponent<BattleReferee>();
+    referee.boss = boss;
+    referee.difficulty = difficulty;
+    referee.seed = seed;
+    // Headless, the run ends once the end sequence has played; a replay ends where its
+    // recording ended, so that it reads the same summary however long the player stayed.
+    referee.quitDelay = options_.headless && !options_.replay ? 8.0f : 0.0f;
+    referee_ = &referee;
 }
 
 // Chinese drawn without Chinese glyphs is a screen of boxes: a player who has not chosen a language
@@ -274,6 +290,8 @@ bool App::AddSystems() {
     }
     if (options_.record && !StartRecording(platform::Random::seed(), *options_.record)) return false;
     if (!options_.record && options_.battle && !options_.replay) StartKeptRecording(platform::Random::seed());
+    if (!options_.record && !options_.battle && !options_.replay)
+        StartSessionRecording(platform::Random::seed());
     world_.EmplaceSystem<platform::PhysicsWorld>(content::tuning::kGravity);
     world_.EmplaceSystem<platform::AnimationSystem>();
     platform::ControllerLibrary::Shared().SetDirectory(FindAssetsDir(options_) / "animation");
@@ -348,7 +366,8 @@ void App::PumpEvents() {
         }
         // A replay plays the recorded input alone; the person watching it steers only the overlay.
         if (options_.replay) {
-            if (overlay_ != nullptr && renderer_ != nullptr) overlay_->HandleEvent(event, renderer_->frameSize());
+            if (overlay_ != nullptr && renderer_ != nullptr)
+                overlay_->HandleEvent(event, renderer_->frameSize());
             continue;
         }
         // Alt+Enter is the window's: the menus do not also take it as Enter.
@@ -379,6 +398,14 @@ void App::AfterFrame() {
         }
     }
     if (options_.headless && !options_.replay && input_ != nullptr) scriptedMouse_.Follow(input_->mouse());
+    if (recordingIsSession_ && recorder_ && historyKeeper_ != nullptr &&
+        !sessionCutter_.AfterFrame(*historyKeeper_, *recorder_, recordingFile_, input_->updateCount(),
+                                   dataDir_)) {
+        FinishRecording();
+    }
+    // The battle watched in a replay of a run started in the menu: judged from where it began.
+    if (watchedBattleStart_ >= 0 && referee_ == nullptr && input_->updateCount() >= watchedBattleStart_)
+        MakeReferee(watchedBattle_, watchedDifficulty_, platform::Random::seed());
     // The battle is requested once the persistent scene (and with it the loader) is up.
     if (options_.battle && !battleRequested_ && world_.FindScene(content::kPersistentScene) != nullptr)
         StartBattle();
@@ -387,6 +414,8 @@ void App::AfterFrame() {
         sceneRequested_ = true;
         channels::loadRequest.Get().RaiseLoadRequestEvent(sceneToOpen_, false);
     }
+    // The run before a watched battle is not seen: nothing of it goes into a screenshot.
+    if (input_ != nullptr && input_->updateCount() < watchedBattleStart_) return;
     if (!options_.screenshot || screenshotTaken_ || renderer_ == nullptr) return;
     if (options_.screenshotAt && platform::Time::unscaledTime + 1e-9 >= *options_.screenshotAt)
         TakeScreenshot();
@@ -410,6 +439,7 @@ void App::StepHeadless() {
     // A headless run opens no SDL events of its own; where something else has (a test plugging
     // virtual pads in), what it queues comes in as a window's events do.
     if (SDL_WasInit(SDL_INIT_EVENTS) != 0) PumpEvents();
+    if (options_.replay) FeedReplayPointers();
     world_.Step(FrameTime(options_.fixedDt));
     AfterFrame();
 }
@@ -442,10 +472,33 @@ void App::RunReplayWindowed() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     double owed = 0.0;  // seconds of the replay due on the viewer's clock, not yet stepped
-    const double frames = std::max<std::int64_t>(1, replayEndFrame_);
+    // A battle of a run started in the menu: the run before it plays unseen and unheard, as fast as
+    // it steps, and the progress bar spans the battle alone.
+    const std::int64_t shownFrom = std::max<std::int64_t>(0, watchedBattleStart_);
+    const double frames = std::max<std::int64_t>(1, replayEndFrame_ - shownFrom);
+    auto* audio = world_.GetSystem<platform::AudioSystem>();
+    float heardLevel = 0.0f;
+    bool muted = false;
     while (!world_.quitRequested() && !TimeIsUp() && !interrupted && !ReplayOver() &&
            !overlay_->leaveAsked()) {
         PumpEvents();
+        if (input_->updateCount() < shownFrom) {
+            renderer_->drawEachFrame = false;
+            for (int steps = 0; steps < kUnseenStepsPerPump && input_->updateCount() < shownFrom; ++steps) {
+                FeedReplayPointers();
+                world_.Step(FrameTime(options_.fixedDt));
+                AfterFrame();
+                float level = 0.0f;
+                if (audio != nullptr && audio->mixer().GetFloat("MasterVolume", level)) {
+                    if (level > kSilentDecibels) heardLevel = level;
+                    muted = true;
+                    audio->mixer().SetFloat("MasterVolume", kSilentDecibels);
+                }
+            }
+            last = Clock::now();
+            continue;
+        }
+        if (std::exchange(muted, false)) audio->mixer().SetFloat("MasterVolume", heardLevel);
         const auto now = Clock::now();
         const double wall = std::min(std::chrono::duration<double>(now - last).count(), 0.25);
         last = now;
@@ -457,11 +510,13 @@ void App::RunReplayWindowed() {
             const double dt = FrameTime(options_.fixedDt);
             if (owed + 1e-9 < dt) break;
             owed -= dt;
+            FeedReplayPointers();
             world_.Step(dt);
             AfterFrame();
         }
         owed = std::min(owed, 0.25);
-        overlay_->ShowProgress(static_cast<float>(static_cast<double>(input_->updateCount()) / frames));
+        overlay_->ShowProgress(
+            static_cast<float>(static_cast<double>(input_->updateCount() - shownFrom) / frames));
         renderer_->RenderFrame();
         if (!renderer_->vsync()) std::this_thread::sleep_until(now + std::chrono::milliseconds(8));
     }
@@ -497,7 +552,7 @@ void App::RunWindowed() {
 namespace {
 
 // The facts a replay's header holds, as the command line would give them.
-constexpr const char* kReplayRunOptions[] = {"battle", "difficulty", "seed"};
+constexpr const char* kReplayRunOptions[] = {"battle", "difficulty", "seed", "layout"};
 
 }  // namespace
 
@@ -539,12 +594,31 @@ bool App::ReadReplay() {
     const double step = stepBits ? std::bit_cast<double>(*stepBits) : 0.0;
     if (!(step >= kShortestFixedDt && step <= kLongestFixedDt))
         return refuse("the replay has no frame time (fixed-dt) this game can step");
+    if (const auto start = replay.Fact(kBattleStartFact)) {
+        const auto frame = platform::ParseWholeNumber(*start);
+        const auto battle = replay.Fact(kWatchedBattleFact);
+        const auto difficulty = replay.Fact(kWatchedDifficultyFact);
+        if (!frame || *frame > static_cast<std::uint64_t>(replay.endFrame) || !battle || !difficulty)
+            return refuse("the replay does not say where its battle began");
+        const ParseOutcome watched =
+            ParseCommandLine({"--battle", std::string(*battle), "--difficulty", std::string(*difficulty)});
+        if (!watched.options) return refuse("its battle is not one this game has");
+        watchedBattleStart_ = static_cast<std::int64_t>(*frame);
+        watchedBattle_ = *watched.options->battle;
+        watchedDifficulty_ = watched.options->difficulty.value_or("xingzhe");
+    }
+    if (const auto settings = replay.Fact(kSettingsFact)) {
+        replaySettings_ = SettingsFromFact(*settings);
+        if (!replaySettings_) return refuse("the replay's settings are damaged");
+    }
     options_.battle = run.options->battle;
     options_.difficulty = run.options->difficulty;
     options_.seed = run.options->seed;
+    if (run.options->layout) options_.layout = run.options->layout;
     options_.fixedDt = step;
     if (const auto set = replay.Fact("ball-set")) replayBallSet_ = std::string(*set);
     replayFrameTimes_ = replay.frameTimes;
+    replayPointers_ = replay.pointers;
     replayEndFrame_ = replay.endFrame;
     pendingReplay_ = std::move(*read.replay);
     platform::Log::Info("replay: {} frames from {}", replayEndFrame_, file);
@@ -561,6 +635,13 @@ void App::StartKeptRecording(std::uint64_t seed) {
     recordingKept_ = StartRecording(seed, file);
 }
 
+void App::StartSessionRecording(std::uint64_t seed) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    // Without it the battles are still fought and written into the history, with no replay.
+    recordingIsSession_ = StartRecording(seed, SessionRecordingFile(dataDir_).string());
+}
+
 bool App::StartRecording(std::uint64_t seed, const std::string& file) {
     std::vector<std::pair<std::string, std::string>> facts = {{"version", QITIAN_VERSION},
                                                               {"seed", std::to_string(seed)}};
@@ -572,6 +653,8 @@ bool App::StartRecording(std::uint64_t seed, const std::string& file) {
         facts.emplace_back("ball-set", ChosenBallPrefab::Asset().currentPrefabName);
     }
     facts.emplace_back("fixed-dt", std::to_string(std::bit_cast<std::uint64_t>(options_.fixedDt)));
+    if (options_.layout) facts.emplace_back("layout", *options_.layout);
+    facts.emplace_back(kSettingsFact, SettingsFactValue(platform::SettingsStore::Instance().Text()));
     recorder_ = std::make_unique<platform::InputRecorder>();
     std::string error;
     if (!recorder_->Open(file, facts, error)) {
@@ -581,14 +664,22 @@ bool App::StartRecording(std::uint64_t seed, const std::string& file) {
     }
     recordingFile_ = file;
     input_->Record(recorder_.get());
+    platform::PointerInput::Listen(&App::RecordPointer, this);
     return true;
 }
 
 bool App::FinishRecording() {
     if (!recorder_) return true;
     input_->Record(nullptr);
+    platform::PointerInput::Listen(nullptr, nullptr);
     const bool written = recorder_->Finish(input_->updateCount());
     recorder_.reset();
+    if (std::exchange(recordingIsSession_, false)) {
+        // The working recording: its battles' replays are kept already.
+        std::error_code ec;
+        std::filesystem::remove(recordingFile_, ec);
+        return true;
+    }
     if (!written) {
         platform::Log::Warning("--record: cannot write {}", recordingFile_);
         return false;
@@ -597,6 +688,31 @@ bool App::FinishRecording() {
     // The kept replays: the newest and the best, now that this one is among them.
     if (recordingKept_) PruneReplays(dataDir_, ReadHistory(dataDir_));
     return true;
+}
+
+void App::RecordPointer(void* app, platform::PointerInput::Change change, int pointerId, platform::Vec2 at,
+                        platform::PointerButton button) {
+    auto& self = *static_cast<App*>(app);
+    if (!self.recorder_ || self.input_ == nullptr) return;
+    // Every pointer change reaches the UI between two frames: it is the next frame's.
+    const char changes[] = {'d', 'm', 'u'};
+    self.recorder_->Pointer({self.input_->updateCount() + 1, changes[static_cast<int>(change)], pointerId,
+                             at.x, at.y, static_cast<int>(button)});
+}
+
+void App::FeedReplayPointers() {
+    const std::int64_t next = input_->updateCount() + 1;
+    while (nextReplayPointer_ < replayPointers_.size() && replayPointers_[nextReplayPointer_].frame <= next) {
+        const platform::ReplayPointer& p = replayPointers_[nextReplayPointer_++];
+        const auto button = static_cast<platform::PointerButton>(p.button);
+        if (p.change == 'd') {
+            platform::PointerInput::PointerDown(p.pointer, {p.x, p.y}, button);
+        } else if (p.change == 'u') {
+            platform::PointerInput::PointerUp(p.pointer, {p.x, p.y}, button);
+        } else {
+            platform::PointerInput::PointerMove(p.pointer, {p.x, p.y});
+        }
+    }
 }
 
 bool App::ReplayOver() const {
@@ -682,7 +798,7 @@ int App::Run() {
     if (options_.screenshot && !screenshotTaken_ && renderer_ != nullptr) TakeScreenshot();
     if (renderer_ != nullptr) RememberWindow(*renderer_);
     world_.DestroyEverything();
-    platform::SettingsStore::Instance().Save();
+    if (!options_.replay) platform::SettingsStore::Instance().Save();
     if (replayFailed) return 2;
     return screenshotFailed_ || summaryFailed || recordingFailed ? 1 : 0;
 }

@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ScriptedMouse.h"
+#include "app/SessionReplay.h"
 #include "platform/core/World.h"
 #include "platform/input/InputReplay.h"
 
@@ -65,7 +66,14 @@ class App {
     bool StartRecording(std::uint64_t seed, const std::string& file);
     // A battle that records no replay of its own is recorded into the replays folder.
     void StartKeptRecording(std::uint64_t seed);
+    // A run that starts in the menu records itself; its battles keep replays of it.
+    void StartSessionRecording(std::uint64_t seed);
+    void MakeReferee(const std::string& boss, const std::string& difficulty, std::uint64_t seed);
     bool ReplayOver() const;
+    // A replay's UI pointer changes due before the next frame, handed to the UI.
+    void FeedReplayPointers();
+    static void RecordPointer(void* app, platform::PointerInput::Change change, int pointerId,
+                              platform::Vec2 at, platform::PointerButton button);
     double FrameTime(double measured) const;
     bool FinishRecording();
 
@@ -86,11 +94,19 @@ class App {
 
     std::optional<platform::InputReplay> pendingReplay_;  // read at start, handed to the input system
     std::vector<double> replayFrameTimes_;
+    std::vector<platform::ReplayPointer> replayPointers_;
+    std::size_t nextReplayPointer_ = 0;
     std::int64_t replayEndFrame_ = -1;
     std::optional<std::string> replayBallSet_;
     std::unique_ptr<platform::InputRecorder> recorder_;
     std::string recordingFile_;
-    bool recordingKept_ = false;  // the recording goes into the replays folder
+    bool recordingKept_ = false;       // the recording goes into the replays folder
+    bool recordingIsSession_ = false;  // the working recording of a run started in the menu
+    SessionReplayCutter sessionCutter_;
+    // Watching a battle of such a run: where it began, its names, and the settings it started with.
+    std::int64_t watchedBattleStart_ = -1;
+    std::string watchedBattle_, watchedDifficulty_;
+    std::optional<std::string> replaySettings_;
     std::filesystem::path dataDir_;
     HistoryKeeper* historyKeeper_ = nullptr;
     class ReplayOverlay* overlay_ = nullptr;

@@ -162,6 +162,17 @@ TEST(ReplayTest, AReplayOfAnotherVersionOrADamagedOneIsRefusedWithExitTwo) {
         {"not-a-replay", "0.5 <Keyboard>/d down\n", "not a replay"},
         {"no-such-battle", "qitian-replay 1\nversion " QITIAN_VERSION "\nseed 7\nbattle nezha\nend 0\n",
          "its run is not one this game can make"},
+        {"damaged-settings",
+         whole.substr(0, whole.find("fixed-dt")) + "settings 7b7\n" + whole.substr(whole.find("fixed-dt")),
+         "the replay's settings are damaged"},
+        {"battle-start-past-its-end",
+         "qitian-replay 1\nversion " QITIAN_VERSION "\nseed 7\nbattle-start 20\nwatched-battle guangzhi\n"
+         "watched-difficulty xingzhe\nfixed-dt 4572414629676717179\nend 10\n",
+         "does not say where its battle began"},
+        {"battle-start-of-no-battle",
+         "qitian-replay 1\nversion " QITIAN_VERSION "\nseed 7\nbattle-start 5\nwatched-battle nezha\n"
+         "watched-difficulty xingzhe\nfixed-dt 4572414629676717179\nend 10\n",
+         "its battle is not one this game has"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -389,6 +389,18 @@ void SettingsStore::Close() {
     carried_.clear();
     origin_ = Origin::MemoryOnly;
     mayReplaceBackup_ = true;
+    heldInMemory_ = false;
+}
+
+bool SettingsStore::OpenInMemory(std::string_view fileText) {
+    Close();
+    heldInMemory_ = true;
+    std::string why;
+    if (Load("settings", fileText, why)) return true;
+    values_.clear();
+    carried_.clear();
+    Log::Warning("settings: {}", why);
+    return false;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float fallback) const {
@@ -481,6 +493,7 @@ std::string SettingsStore::FileText() const {
 }
 
 bool SettingsStore::Save() {
+    if (heldInMemory_) return false;
     if (filePath_.empty()) {
         Log::Warning("settings: not saved, no data directory was opened (values stay in memory)");
         return false;

@@ -62,6 +62,13 @@ class SettingsStore {
     bool Open(const std::filesystem::path& dataDir);
     // Back to an empty, memory-only store.
     void Close();
+    // A memory-only store holding the values of `fileText` (a settings file's contents): a run that
+    // plays another's settings again (a replay) reads and changes them for itself, and every save
+    // of it answers false without a word, writing nothing. False, with an empty store, when the
+    // text is not a settings file.
+    bool OpenInMemory(std::string_view fileText);
+    // The settings file's contents as Save would write them.
+    std::string Text() const { return FileText(); }
 
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
@@ -105,6 +112,7 @@ class SettingsStore {
     // False while a backup that this store did not load from is still on disk (it could not be
     // set aside): a store that came from nothing must not overwrite it.
     bool mayReplaceBackup_ = true;
+    bool heldInMemory_ = false;  // OpenInMemory: saves are not asked of this store
 };
 
 }  // namespace platform

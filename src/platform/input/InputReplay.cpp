@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -113,8 +114,8 @@ InputReplayResult ParseInputReplay(std::string_view text) {
         if (ended) return fail("the replay goes on after its 'end' line");
         const auto f = Fields(line, line.starts_with("+ ") ? 6 : 8);
         const std::string_view kind = f[0];
-        const bool isEvent =
-            kind == "w" || kind == "+" || kind == "-" || kind == "f" || kind == "t" || kind == "end";
+        const bool isEvent = kind == "w" || kind == "+" || kind == "-" || kind == "f" || kind == "t" ||
+                             kind == "p" || kind == "end";
         if (!isEvent) {
             if (inEvents) return fail(fmt::format("'{}' is not a replay line", Excerpt(line)));
             if (f.size() != 2) return fail(fmt::format("expected 'key value', found '{}'", Excerpt(line)));
@@ -146,6 +147,22 @@ InputReplayResult ParseInputReplay(std::string_view text) {
                 return fail(fmt::format("the time of frame {} comes after that of frame {}", *frame,
                                         replay.frameTimes.size()));
             replay.frameTimes.push_back(seconds);
+            continue;
+        }
+        if (kind == "p") {
+            // The mouse is pointer -1, fingers 0 and up.
+            const bool mouse = f.size() == 7 && f[3] == "-1";
+            const auto id = mouse           ? std::optional<std::uint64_t>(0)
+                            : f.size() == 7 ? ParseWholeNumber(f[3])
+                                            : std::nullopt;
+            const auto x = f.size() == 7 ? FloatBits(f[4]) : std::nullopt;
+            const auto y = f.size() == 7 ? FloatBits(f[5]) : std::nullopt;
+            const auto button = f.size() == 7 ? ParseWholeNumber(f[6]) : std::nullopt;
+            if (!id || *id > 64 || !x || !y || !std::isfinite(*x) || !std::isfinite(*y) || !button ||
+                *button > 2 || (f[2] != "d" && f[2] != "m" && f[2] != "u"))
+                return fail("expected 'p FRAME d|m|u POINTER X-BITS Y-BITS BUTTON'");
+            replay.pointers.push_back(
+                {*frame, f[2][0], mouse ? -1 : static_cast<int>(*id), *x, *y, static_cast<int>(*button)});
             continue;
         }
         ReplayEvent event;
@@ -275,6 +292,17 @@ void InputRecorder::Focus(std::int64_t frame, bool focused) {
 
 void InputRecorder::FrameTime(std::int64_t frame, double seconds) {
     if (file_ != nullptr) fmt::print(file_, "t {} {}\n", frame, std::bit_cast<std::uint64_t>(seconds));
+}
+
+void InputRecorder::Pointer(const ReplayPointer& p) {
+    if (file_ != nullptr)
+        fmt::print(file_, "p {} {} {} {} {} {}\n", p.frame, p.change, p.pointer,
+                   std::bit_cast<std::uint32_t>(p.x), std::bit_cast<std::uint32_t>(p.y), p.button);
+}
+
+long InputRecorder::Flush() {
+    if (file_ == nullptr || std::fflush(file_) != 0 || std::ferror(file_) != 0) return -1;
+    return std::ftell(file_);
 }
 
 bool InputRecorder::Finish(std::int64_t lastFrame) {

@@ -11,6 +11,8 @@
 //   - 900 4                                  frame 900: device 4 went
 //   f 950 0                                  frame 950: the window lost focus (1: got it back)
 //   t 813 4572414629676717179                frame 813 took this long (the bits of the double)
+//   p 814 d 0 1139802112 1133903872 0        before frame 814 the UI's pointer 0 went down (d, m
+//                                            or u) at x, y in frame pixels (float bits), button 0
 //   end 5210                                 the run ended after frame 5210
 //
 // Frames are counted by the input system's updates (the first is 1); device lines at frame 0 name
@@ -55,9 +57,20 @@ struct ReplayEvent {
     bool focused = true;
 };
 
+// A change of a UI pointer (the mouse or a finger as the menus and panels take it), which reaches
+// the UI beside the input devices: the app hands these to the UI before the frame they name.
+struct ReplayPointer {
+    std::int64_t frame = 0;
+    char change = 'm';  // 'd' down, 'm' move, 'u' up
+    int pointer = 0;
+    float x = 0.0f, y = 0.0f;
+    int button = 0;  // 0 left, 1 right, 2 middle
+};
+
 struct InputReplay {
     std::vector<std::pair<std::string, std::string>> facts;  // the header's "key value" lines
     std::vector<ReplayEvent> events;                         // in frame order
+    std::vector<ReplayPointer> pointers;                     // in frame order
     std::vector<double> frameTimes;                          // frame i+1's time; empty for a fixed step
     std::int64_t endFrame = 0;
 
@@ -100,6 +113,10 @@ class InputRecorder {
     void RemoveDevice(std::int64_t frame, int device);
     void Focus(std::int64_t frame, bool focused);
     void FrameTime(std::int64_t frame, double seconds);
+    void Pointer(const ReplayPointer& pointer);
+    // Hands what is written so far to the file; answers its length in bytes, or -1 when the file
+    // cannot be written.
+    long Flush();
     // Writes the "end" line and closes the file; false when anything could not be written.
     bool Finish(std::int64_t lastFrame);
 

@@ -6,17 +6,38 @@
 #include "platform/ui/EventSystem.h"
 
 namespace platform {
+namespace {
+
+PointerInput::Listener listener = nullptr;
+void* listenerContext = nullptr;
+
+}  // namespace
+
+void PointerInput::Listen(Listener newListener, void* context) {
+    listener = newListener;
+    listenerContext = context;
+}
 
 void PointerInput::PointerDown(int pointerId, Vec2 position, PointerButton button) {
-    if (EventSystem* es = EventSystem::current()) es->PointerDown(pointerId, position, button);
+    EventSystem* es = EventSystem::current();
+    if (es == nullptr) return;
+    if (listener != nullptr) listener(listenerContext, Change::Down, pointerId, position, button);
+    es->PointerDown(pointerId, position, button);
 }
 
 void PointerInput::PointerMove(int pointerId, Vec2 position) {
-    if (EventSystem* es = EventSystem::current()) es->PointerMove(pointerId, position);
+    EventSystem* es = EventSystem::current();
+    if (es == nullptr) return;
+    if (listener != nullptr)
+        listener(listenerContext, Change::Move, pointerId, position, PointerButton::Left);
+    es->PointerMove(pointerId, position);
 }
 
 void PointerInput::PointerUp(int pointerId, Vec2 position, PointerButton button) {
-    if (EventSystem* es = EventSystem::current()) es->PointerUp(pointerId, position, button);
+    EventSystem* es = EventSystem::current();
+    if (es == nullptr) return;
+    if (listener != nullptr) listener(listenerContext, Change::Up, pointerId, position, button);
+    es->PointerUp(pointerId, position, button);
 }
 
 Vec2 PointerInput::WindowToFrame(Vec2 windowPoint, Vec2 windowSize, Vec2 frameSize) {

@@ -27,6 +27,14 @@ class PointerInput {
   public:
     static constexpr int kMaxFingers = 10;
 
+    // What a pointer did, as a replay writes it down.
+    enum class Change : std::uint8_t { Down, Move, Up };
+    // Told of every pointer change the static calls forward (a recording listens); one listener at a
+    // time, none with nullptr.
+    using Listener = void (*)(void* context, Change change, int pointerId, Vec2 position,
+                              PointerButton button);
+    static void Listen(Listener listener, void* context);
+
     static void PointerDown(int pointerId, Vec2 position, PointerButton button = PointerButton::Left);
     static void PointerMove(int pointerId, Vec2 position);
     static void PointerUp(int pointerId, Vec2 position, PointerButton button = PointerButton::Left);

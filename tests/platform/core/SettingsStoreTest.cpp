@@ -599,5 +599,29 @@ TEST_F(SettingsStoreTest, DefaultDataDirWithoutHomeWarnsAndStillAnswersAnAbsolut
     EXPECT_TRUE(log.Contains(LogLevel::Warning, chosen.string()));
 }
 
+// A replay's settings: the values of another run, read and changed for this run alone; nothing of
+// them reaches the data directory, and text that is no settings file leaves an empty store.
+TEST_F(SettingsStoreTest, SettingsHeldInMemoryAreUsedButNeverSaved) {
+    const std::string saved = SavedFileWith(0.25f, "三棍合一");
+    SettingsStore store;
+    store.Open(dir);
+    store.SetFloat("MasterVolume", 0.9f);
+    ASSERT_TRUE(store.OpenInMemory(saved));
+    EXPECT_EQ(store.Text(), saved);
+    EXPECT_EQ(store.GetFloat("MasterVolume"), 0.25f);
+    EXPECT_EQ(store.GetString("current_chosen_skill_prefab"), "三棍合一");
+    store.SetFloat("MasterVolume", 0.5f);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ReadFile(File()), saved);
+    EXPECT_FALSE(fs::exists(dir / "settings.json.tmp"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+
+    EXPECT_FALSE(store.OpenInMemory("{\"MasterVolume\": "));
+    EXPECT_EQ(store.size(), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ReadFile(File()), saved);
+}
+
 }  // namespace
 }  // namespace platform

@@ -50,6 +50,8 @@ TEST(InputReplayTest, WhatIsRecordedReadsBackBitForBit) {
         recorder.Write(3, 4, DeviceLayout::Gamepad, GetLayout(DeviceLayout::Gamepad).Find("leftStick/x"),
                        InputValue::Scalar(odd[3]));
         recorder.RemoveDevice(3, 4);
+        recorder.Pointer({3, 'd', -1, odd[0], 719.5f, 1});
+        recorder.Pointer({3, 'u', 2, odd[3], odd[2], 0});
         ASSERT_TRUE(recorder.Finish(3));
     }
     const auto read = LoadInputReplay(file.string());
@@ -73,6 +75,18 @@ TEST(InputReplayTest, WhatIsRecordedReadsBackBitForBit) {
     EXPECT_EQ(Bits(r.events[4].value.x), Bits(odd[2]));
     EXPECT_EQ(Bits(r.events[5].value.x), Bits(odd[3]));
     EXPECT_EQ(r.events[6].kind, ReplayEvent::Kind::RemoveDevice);
+    // The UI's pointers beside the devices: the mouse (-1) and a finger.
+    ASSERT_EQ(r.pointers.size(), 2u);
+    EXPECT_EQ(r.pointers[0].frame, 3);
+    EXPECT_EQ(r.pointers[0].change, 'd');
+    EXPECT_EQ(r.pointers[0].pointer, -1);
+    EXPECT_EQ(Bits(r.pointers[0].x), Bits(odd[0]));
+    EXPECT_EQ(r.pointers[0].y, 719.5f);
+    EXPECT_EQ(r.pointers[0].button, 1);
+    EXPECT_EQ(r.pointers[1].change, 'u');
+    EXPECT_EQ(r.pointers[1].pointer, 2);
+    EXPECT_EQ(Bits(r.pointers[1].x), Bits(odd[3]));
+    EXPECT_EQ(Bits(r.pointers[1].y), Bits(odd[2]));
 }
 
 TEST(InputReplayTest, ADamagedReplayIsRefusedNamingTheLineAndTheFault) {
@@ -99,6 +113,10 @@ TEST(InputReplayTest, ADamagedReplayIsRefusedNamingTheLineAndTheFault) {
         {"header among events", head + "seed 8\nend 0\n", 4, "not a replay line"},
         {"after the end", head + "end 0\nw 1 1 d 0\n", 5, "after its 'end'"},
         {"removed twice", head + "- 1 1\n- 2 1\nend 2\n", 5, "never added"},
+        {"pointer change unknown", head + "p 1 x 0 0 0 0\nend 1\n", 4, "'p FRAME d|m|u"},
+        {"pointer button unknown", head + "p 1 d 0 0 0 3\nend 1\n", 4, "'p FRAME d|m|u"},
+        {"pointer not finite", head + "p 1 m 0 2143289344 0 0\nend 1\n", 4, "'p FRAME d|m|u"},
+        {"pointer of another mouse", head + "p 1 m -2 0 0 0\nend 1\n", 4, "'p FRAME d|m|u"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
