@@ -11,6 +11,8 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Log.h"
+#include "platform/input/InputSystem.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "shell/BattleHistory.h"
 #include "shell/ReplayShelf.h"
@@ -107,6 +109,39 @@ TEST(HistoryTabTest, TheRecordsTabListsTheBattlesChartsTheirTimesAndWatchesAKept
     EXPECT_EQ(list->FindChild("row0")->GetComponent<platform::Text>()->text, "尚无战斗记录");
     EXPECT_FALSE(live::fs::exists(HistoryFile(run.dataDir)));
     EXPECT_TRUE(live::fs::is_empty(ReplaysFolder(run.dataDir)));
+}
+
+// The same page by keyboard alone: from the 记录 tab the arrows reach 回放 and Enter watches it.
+TEST(HistoryTabTest, TheArrowsReachAKeptReplayAndEnterWatchesIt) {
+    LiveBattle run("xingzhe", 1, false, "history-keys", live::StartInMenu(KeptBattle));
+    ASSERT_TRUE(run.started);
+    ASSERT_TRUE(run.StepUntil([&] { return FindShown(run, "start", "TitleMenu") != nullptr; }, 3.0));
+    MousePress(run, "settings", "TitleMenu");
+    run.StepSeconds(0.5);
+    MousePress(run, "tab4", "SettingPanel");
+    run.StepSeconds(0.2);
+    auto* input = run.world().GetSystem<platform::InputSystem>();
+    const auto tap = [&](const char* key) {
+        input->Press(key);
+        run.Step(3);
+        input->Release(key);
+        run.Step(3);
+    };
+    const auto selected = [] {
+        const platform::EventSystem* events = platform::EventSystem::current();
+        const platform::Object* o = events != nullptr ? events->currentSelectedGameObject() : nullptr;
+        return o != nullptr ? o->name : std::string();
+    };
+    // Down from the tab row onto the chart's choices, then left across them to the list's 回放.
+    bool reached = false;
+    for (int i = 0; i < 6 && !reached; ++i) {
+        tap(i < 1 ? "<Keyboard>/downArrow" : "<Keyboard>/leftArrow");
+        reached = selected() == "watch0";
+    }
+    ASSERT_TRUE(reached) << "the arrows never reached 回放; the focus is on " << selected();
+    platform::LogCapture log;
+    tap("<Keyboard>/enter");
+    EXPECT_TRUE(log.Contains("回放结束，回到菜单")) << "the replay did not play to its end";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "platform/core/Routine.h"
 #include "platform/core/SettingsStore.h"
 #include "platform/ui/DefaultSelection.h"
+#include "platform/ui/NavigationScope.h"
 #include "platform/ui/Slider.h"
 #include "player/TimeManager.h"
 #include "queue/SliderTouchArea.h"
@@ -85,6 +86,7 @@ Confirmation BuildConfirmation(Object& panel) {
     Object& dim = Fill(panel, "confirmation");
     Paint(dim, Color::Hex(0x000000, 0.6f), platform::ImageShape::Rectangle, true);
     Object& box = Panel(dim, "box", {0.5f, 0.5f}, {980, 420});
+    box.AddComponent<platform::NavigationScope>();  // 确定 and 取消 only, while the question stands
     c.box = &dim;
     c.question = &Write(Box(box, "question", {0.5f, 0.0f}, {900, 200}, {0, 130}), "", kBodyText, kCream);
     c.yes = &LabelButton(box, "yes", TextId::Confirm, {0.5f, 1.0f}, {-220, -80}, {360, 88});
@@ -110,6 +112,8 @@ SettingsPanel BuildSettingsPanel(Object& canvas) {
     SettingsPanel s;
     Object& panel = Panel(canvas, "SettingPanel", {0.5f, 0.5f}, {1600, 940}, {}, Color::Hex(0x121110, 1.0f));
     s.panel = &panel;
+    // The arrows stay on the panel, never reaching the title menu under it.
+    panel.AddComponent<platform::NavigationScope>();
     // The UI scale: the panel grows about the screen's centre as far as it still fits.
     FollowsUiScale& scaled = panel.AddComponent<FollowsUiScale>();
     scaled.fitSize = {1600, 940};

@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/ui/NavigationScope.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -178,24 +180,47 @@ void Selectable::OnMove(AxisEventData& eventData) {
     }
 }
 
+namespace {
+bool IsUnder(const Object& o, const Object& root) {
+    for (const Object* p = &o; p != nullptr; p = p->parent()) {
+        if (p == &root) return true;
+    }
+    return false;
+}
+}  // namespace
+
 Selectable* Selectable::FindSelectable(Vec2 screenDirection) const {
     const Vec2 dir = screenDirection.Normalized();
     if (dir == Vec2{}) return nullptr;
-    const Vec2 from = EdgePoint(ScreenBoundsOf(*this), dir);
+    const Rect own = ScreenBoundsOf(*this);
+    const Vec2 from = EdgePoint(own, dir);
+    // What lies straight ahead (its rectangle overlapping this one's across the direction) is
+    // preferred to what lies off to a side, however near: left from a button goes to the button
+    // beside it, not to one above it that happens to be closer.
+    const bool horizontal = std::fabs(dir.x) >= std::fabs(dir.y);
+    const auto ahead = [&](const Rect& r) {
+        return horizontal ? r.y < own.yMax() && r.yMax() > own.y : r.x < own.xMax() && r.xMax() > own.x;
+    };
     Selectable* best = nullptr;
     float bestScore = 0.0f;
+    bool bestAhead = false;
+    const NavigationScope* scope = NavigationScope::Of(object());
     for (Selectable* s : Registry()) {
         if (s == this || s->IsDestroyed() || !s->IsActiveAndEnabled() || !s->IsInteractable() ||
             s->navigation.mode == Navigation::Mode::None) {
             continue;
         }
-        const Vec2 to = ScreenBoundsOf(*s).Center() - from;
+        if (scope != nullptr && !IsUnder(s->object(), scope->object())) continue;
+        const Rect bounds = ScreenBoundsOf(*s);
+        const Vec2 to = bounds.Center() - from;
         const float along = Vec2::Dot(dir, to);
         if (along <= 0.0f) continue;
         const float score = along / std::max(to.LengthSquared(), 1e-6f);
-        if (score > bestScore) {
+        const bool isAhead = ahead(bounds);
+        if ((isAhead && !bestAhead) || (isAhead == bestAhead && score > bestScore)) {
             bestScore = score;
             best = s;
+            bestAhead = isAhead;
         }
     }
     return best;

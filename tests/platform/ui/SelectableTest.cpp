@@ -5,6 +5,7 @@
 #include "UiTestSupport.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/NavigationScope.h"
 
 namespace platform::testing {
 namespace {
@@ -42,6 +43,26 @@ TEST_F(SelectableTest, AutomaticNavigationPicksTheNearestInEachDirection) {
     EXPECT_EQ(centre->FindSelectableOnRight(), right);  // not the farther one
     EXPECT_EQ(right->FindSelectableOnRight(), far);
     EXPECT_EQ(far->FindSelectableOnRight(), nullptr);
+}
+
+// A button straight ahead wins over a nearer one off to the side; a scope keeps the search inside.
+TEST_F(SelectableTest, NavigationPrefersWhatIsStraightAheadAndStaysInsideItsScope) {
+    // Above and to the left of `centre`, nearer to it than `left` is, but not level with it.
+    Button& aside = Make("aside", {640, 380});
+    EXPECT_EQ(centre->FindSelectableOnLeft(), left) << "the level button, not the nearer one above";
+    EXPECT_EQ(left->FindSelectableOnRight(), centre);
+    // With nothing level, the nearest off to the side still answers.
+    EXPECT_EQ(up->FindSelectableOnLeft(), &aside);
+
+    // A panel over the buttons: from inside it, only what is inside it.
+    Object& panel = MakeRect(canvas->object(), "panel", {0, 0}, {1920, 1080}).object();
+    panel.AddComponent<NavigationScope>();
+    Button& inside = MakeImage(panel, "inside", {1220, 700}, {200, 80}).object().AddComponent<Button>();
+    Button& alsoInside =
+        MakeImage(panel, "alsoInside", {860, 900}, {200, 80}).object().AddComponent<Button>();
+    EXPECT_EQ(inside.FindSelectableOnLeft(), &alsoInside) << "down-left inside, not `down` outside";
+    EXPECT_EQ(inside.FindSelectableOnUp(), nullptr) << "`right` lies above, outside the panel";
+    EXPECT_EQ(down->FindSelectableOnRight(), &inside) << "from outside, the panel's buttons are there";
 }
 
 TEST_F(SelectableTest, NavigationSkipsWhatCannotBeSelected) {
