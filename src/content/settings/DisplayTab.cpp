@@ -168,15 +168,15 @@ SettingsTabContent BuildDisplayTab(platform::Object& parent) {
     platform::Object& root = Fill(parent, "DisplayTab");
     DisplayTab& tab = root.AddComponent<DisplayTab>();
 
-    const SwitchRow fullscreen = Switch(root, "fullscreen", TextId::Fullscreen, 95.0f);
-    const SwitchRow vsync = Switch(root, "vsync", TextId::VSync, 225.0f);
-    const SwitchRow flashing = Switch(root, "reduceFlashing", TextId::ReduceFlashing, 395.0f);
-    const SwitchRow contrast = Switch(root, "highContrastBalls", TextId::HighContrastBalls, 515.0f);
+    const SwitchRow fullscreen = Switch(root, "fullscreen", TextId::Fullscreen, 80.0f);
+    const SwitchRow vsync = Switch(root, "vsync", TextId::VSync, 195.0f);
+    const SwitchRow flashing = Switch(root, "reduceFlashing", TextId::ReduceFlashing, 335.0f);
+    const SwitchRow contrast = Switch(root, "highContrastBalls", TextId::HighContrastBalls, 450.0f);
     tab.fullscreenMarks = fullscreen.marks;
     tab.vsyncMarks = vsync.marks;
     tab.reduceFlashingMarks = flashing.marks;
     tab.highContrastMarks = contrast.marks;
-    platform::Text& note = Write(Box(root, "vsyncNote", {0.5f, 0.0f}, {kColumnWidth, 44}, {-kColumnX, 295}),
+    platform::Text& note = Write(Box(root, "vsyncNote", {0.5f, 0.0f}, {kColumnWidth, 44}, {-kColumnX, 258}),
                                  TextId::VSyncForcedOff, kSmallText, kCreamDim);
     note.SetEnabled(false);
     tab.vsyncNote = &note;
@@ -219,7 +219,7 @@ SettingsTabContent BuildDisplayTab(platform::Object& parent) {
     }
     // 语言, a switch of its own under the others: 中文 or English.
     platform::Object& language =
-        Box(root, "language", {0.5f, 0.0f}, {kColumnWidth, 100}, {-kColumnX, 635.0f});
+        Box(root, "language", {0.5f, 0.0f}, {kColumnWidth, 100}, {-kColumnX, 565.0f});
     Write(Box(language, "label", {0.0f, 0.5f}, {300, 60}, {150, 0}), TextId::LanguageLabel, kButtonText,
           kCream, platform::TextAnchor::MiddleLeft);
     ChoiceMarks& languageMarks = language.AddComponent<ChoiceMarks>();
