@@ -28,27 +28,27 @@ platform::ControllerLoadResult LoadEnemyAnimation(std::string_view file, std::st
     return loaded;
 }
 
-EnemyBody BuildEnemyBody(platform::Object& o, const EnemyBodySpec& spec,
+EnemyBody BuildEnemyBody(platform::Object& o, const EnemyBodyPlan& plan,
                          const platform::ControllerLoadResult& loaded) {
     o.tag = std::string(combat_tags::kEnemy);
     o.layer = kFighterLayer;
-    o.transform.localPosition = spec.position;
-    o.transform.localScale = {-spec.scale, spec.scale};  // it enters facing the player
+    o.transform.localPosition = plan.position;
+    o.transform.localScale = {-plan.scale, plan.scale};  // it enters facing the player
 
     auto& body = o.AddComponent<platform::Body>();
     body.SetFixedRotation(true);
     auto& box = o.AddComponent<platform::BoxCollider>();
-    box.size = spec.bodySize;
-    box.offset = {0.0f, spec.bodySize.y * 0.5f};
+    box.size = plan.bodySize;
+    box.offset = {0.0f, plan.bodySize.y * 0.5f};
     box.friction = 0.0f;
-    AddFeet(o, spec.bodySize);
+    AddFeet(o, plan.bodySize);
 
     auto& data = o.AddComponent<Data>();
     data.newGameEvent = &channels::newGame.Get();
-    data.invulnerableDuration = spec.invulnerableDuration;
-    data.lightInvulnerableDuration = spec.lightInvulnerableDuration;
-    data.frozeDuration = spec.frozeDuration;
-    data.globelParryTime = spec.globelParryTime;
+    data.invulnerableDuration = plan.invulnerableDuration;
+    data.lightInvulnerableDuration = plan.lightInvulnerableDuration;
+    data.frozeDuration = plan.frozeDuration;
+    data.globelParryTime = plan.globelParryTime;
 
     auto& check = o.AddComponent<PhysicsCheck>();
     check.groundLayer = platform::LayerBit(kGroundLayer);

@@ -28,7 +28,7 @@ struct HitBox {
     platform::Vec2 size;
 };
 
-struct EnemyBodySpec {
+struct EnemyBodyPlan {
     platform::Vec2 position;
     float scale = 1.0f;
     platform::Vec2 bodySize;
@@ -40,7 +40,7 @@ struct EnemyBodySpec {
 
 // The body of a fighter's tuning (any tuning with these fields), placed at `position`.
 template <class Tuning>
-EnemyBodySpec EnemyBodyOf(const Tuning& t, platform::Vec2 position, float scale) {
+EnemyBodyPlan EnemyBodyOf(const Tuning& t, platform::Vec2 position, float scale) {
     return {position,
             scale,
             t.bodySize,
@@ -50,7 +50,7 @@ EnemyBodySpec EnemyBodyOf(const Tuning& t, platform::Vec2 position, float scale)
             t.globelParryTime};
 }
 template <class Tuning>
-EnemyBodySpec EnemyBodyOf(const Tuning& t, platform::Vec2 position) {
+EnemyBodyPlan EnemyBodyOf(const Tuning& t, platform::Vec2 position) {
     return EnemyBodyOf(t, position, t.bossScale);
 }
 
@@ -64,7 +64,7 @@ struct EnemyBody {
 // the fighter is built without it.
 platform::ControllerLoadResult LoadEnemyAnimation(std::string_view file, std::string_view who);
 
-EnemyBody BuildEnemyBody(platform::Object& root, const EnemyBodySpec& spec,
+EnemyBody BuildEnemyBody(platform::Object& root, const EnemyBodyPlan& plan,
                          const platform::ControllerLoadResult& loaded);
 
 // A hit area, off until a clip switches it on; a strong one shakes the camera when it lands.
