@@ -17,27 +17,18 @@
 #include "shell/BattleHistory.h"
 #include "shell/ReplayShelf.h"
 #include "support/RunCommand.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::testing::CommandRun;
+using platform::testing::ReadWholeFile;
 using platform::testing::RunCommand;
 using platform::testing::ShellQuote;
 
 fs::path FreshDir(const std::string& name) {
-    const fs::path dir =
-        fs::path(::testing::TempDir()) / ("qitian-menureplay-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return platform::testing::FreshTestDir("qitian-menureplay", name);
 }
 
 // Every file of a folder, by its path inside it, with its contents and when it was last written (a
@@ -46,7 +37,7 @@ std::map<std::string, std::pair<std::string, fs::file_time_type>> Contents(const
     std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
     for (const auto& item : fs::recursive_directory_iterator(folder)) {
         if (item.is_regular_file())
-            files[item.path().lexically_relative(folder).string()] = {Read(item.path()),
+            files[item.path().lexically_relative(folder).string()] = {ReadWholeFile(item.path()),
                                                                       item.last_write_time()};
     }
     return files;

@@ -16,31 +16,19 @@
 #include "shell/BattleHistory.h"
 #include "shell/ReplayShelf.h"
 #include "support/RunCommand.h"
+#include "support/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::testing::CommandRun;
+using platform::testing::ReadWholeFile;
 using platform::testing::RunCommand;
 using platform::testing::ShellQuote;
+using platform::testing::WriteWholeFile;
 
 fs::path FreshDir(const std::string& name) {
-    const fs::path dir =
-        fs::path(::testing::TempDir()) / ("qitian-replay-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-std::string Read(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void Write(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
+    return platform::testing::FreshTestDir("qitian-replay", name);
 }
 
 nlohmann::json ReadJson(const fs::path& file) {
@@ -62,7 +50,7 @@ constexpr const char* kPadScript =
 
 TEST(ReplayTest, ARecordedBotBattleReplaysWithoutTheBotToTheSameSummaryByteForByte) {
     const fs::path dir = FreshDir("bot");
-    Write(dir / "pad.txt", kPadScript);
+    WriteWholeFile(dir / "pad.txt", kPadScript);
     const CommandRun recorded = Qitian(
         "--headless --battle guangzhi --difficulty rusheng --autoplay --seed 7 --max-seconds 600 "
         "--input-script " +
@@ -73,7 +61,7 @@ TEST(ReplayTest, ARecordedBotBattleReplaysWithoutTheBotToTheSameSummaryByteForBy
         dir / "recorded.log");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     ASSERT_NE(recorded.output.find("battle over:"), std::string::npos) << "the battle did not end";
-    const std::string replay = Read(dir / "battle.replay");
+    const std::string replay = ReadWholeFile(dir / "battle.replay");
     EXPECT_NE(replay.find("\nbattle guangzhi\n"), std::string::npos);
     EXPECT_NE(replay.find(" Gamepad virtual "), std::string::npos) << "the script's pad is in the replay";
 
@@ -83,7 +71,7 @@ TEST(ReplayTest, ARecordedBotBattleReplaysWithoutTheBotToTheSameSummaryByteForBy
                                        dir / "replayed.log");
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
     EXPECT_EQ(replayed.output.find("autoplay:"), std::string::npos) << "the replay plays without the bot";
-    const std::string a = Read(dir / "recorded.json"), b = Read(dir / "replayed.json");
+    const std::string a = ReadWholeFile(dir / "recorded.json"), b = ReadWholeFile(dir / "replayed.json");
     ASSERT_FALSE(a.empty());
     EXPECT_EQ(a, b);
 }
@@ -92,11 +80,11 @@ TEST(ReplayTest, ARecordedBotBattleReplaysWithoutTheBotToTheSameSummaryByteForBy
 // replay steps on them.
 TEST(ReplayTest, AWindowedRunReplaysHeadlessOnItsRecordedFrameTimes) {
     const fs::path dir = FreshDir("window");
-    Write(dir / "pad.txt",
-          "3.5  <Keyboard>/d  down\n"
-          "4.0  <Keyboard>/d  up\n"
-          "4.2  <Keyboard>/j  down\n"
-          "4.3  <Keyboard>/j  up\n");
+    WriteWholeFile(dir / "pad.txt",
+                   "3.5  <Keyboard>/d  down\n"
+                   "4.0  <Keyboard>/d  up\n"
+                   "4.2  <Keyboard>/j  down\n"
+                   "4.3  <Keyboard>/j  up\n");
     const CommandRun recorded =
         Qitian("--battle guangzhi --seed 3 --no-vsync --max-seconds 5 --input-script " +
                    ShellQuote((dir / "pad.txt").string()) + " --record " +
@@ -105,16 +93,17 @@ TEST(ReplayTest, AWindowedRunReplaysHeadlessOnItsRecordedFrameTimes) {
                    ShellQuote((dir / "data1").string()),
                dir / "recorded.log");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
-    EXPECT_NE(Read(dir / "window.replay").find("\nt 1 "), std::string::npos) << "no frame times recorded";
+    EXPECT_NE(ReadWholeFile(dir / "window.replay").find("\nt 1 "), std::string::npos)
+        << "no frame times recorded";
 
     const CommandRun replayed = Qitian("--headless --replay " + ShellQuote((dir / "window.replay").string()) +
                                            " --summary " + ShellQuote((dir / "replayed.json").string()) +
                                            " --data-dir " + ShellQuote((dir / "data2").string()),
                                        dir / "replayed.log");
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
-    const std::string a = Read(dir / "recorded.json");
+    const std::string a = ReadWholeFile(dir / "recorded.json");
     ASSERT_FALSE(a.empty());
-    EXPECT_EQ(a, Read(dir / "replayed.json"));
+    EXPECT_EQ(a, ReadWholeFile(dir / "replayed.json"));
 }
 
 // A frame that lasts longer than a replay may hold (the machine slept, the game was stopped) is
@@ -132,7 +121,8 @@ TEST(ReplayTest, AWindowedRunStoppedForLongerThanAReplayFrameStillReplays) {
         dir / "recorded.log");
     ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
     const std::uint64_t tenSeconds = std::bit_cast<std::uint64_t>(platform::kLongestReplayFrameSeconds);
-    EXPECT_NE(Read(dir / "stopped.replay").find(" " + std::to_string(tenSeconds) + "\n"), std::string::npos)
+    EXPECT_NE(ReadWholeFile(dir / "stopped.replay").find(" " + std::to_string(tenSeconds) + "\n"),
+              std::string::npos)
         << "the long frame is recorded as the longest a replay holds";
 
     const CommandRun replayed =
@@ -141,9 +131,9 @@ TEST(ReplayTest, AWindowedRunStoppedForLongerThanAReplayFrameStillReplays) {
                    ShellQuote((dir / "data2").string()),
                dir / "replayed.log");
     ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
-    const std::string a = Read(dir / "recorded.json");
+    const std::string a = ReadWholeFile(dir / "recorded.json");
     ASSERT_FALSE(a.empty());
-    EXPECT_EQ(a, Read(dir / "replayed.json"));
+    EXPECT_EQ(a, ReadWholeFile(dir / "replayed.json"));
 }
 
 TEST(ReplayTest, AReplayOfAnotherVersionOrADamagedOneIsRefusedWithExitTwo) {
@@ -177,7 +167,7 @@ TEST(ReplayTest, AReplayOfAnotherVersionOrADamagedOneIsRefusedWithExitTwo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path file = dir / (c.name + ".replay");
-        Write(file, c.text);
+        WriteWholeFile(file, c.text);
         const CommandRun run = Qitian("--headless --replay " + ShellQuote(file.string()) + " --data-dir " +
                                           ShellQuote((dir / "data").string()),
                                       dir / (c.name + ".log"));
@@ -187,7 +177,7 @@ TEST(ReplayTest, AReplayOfAnotherVersionOrADamagedOneIsRefusedWithExitTwo) {
         EXPECT_NE(run.output.find(c.says), std::string::npos) << run.output;
     }
     // The whole one plays (a check that the refusals above are for what they say).
-    Write(dir / "whole.replay", whole);
+    WriteWholeFile(dir / "whole.replay", whole);
     const CommandRun run = Qitian("--headless --replay " + ShellQuote((dir / "whole.replay").string()) +
                                       " --data-dir " + ShellQuote((dir / "data").string()),
                                   dir / "whole.log");
