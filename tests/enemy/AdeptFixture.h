@@ -27,6 +27,7 @@
 #include "player/Data.h"
 #include "player/PhysicsCheck.h"
 #include "player/SolidStone.h"
+#include "support/PlayerHit.h"
 #include "support/TestPaths.h"
 #include "support/TestWorld.h"
 
@@ -118,12 +119,7 @@ class AdeptTest : public platform::testing::WorldTest {
 
     // A hit area of the player's, `dx` from the player, tagged `tag`, dealing `damage`.
     Attack& MakeHit(const std::string& tag, int damage, float dx = 0.0f) {
-        platform::Object& o = player->CreateChild("hit");
-        o.tag = tag;
-        o.transform.localPosition = {dx, 0.0f};
-        auto& attack = o.AddComponent<Attack>();
-        attack.Damage = damage;
-        return attack;
+        return platform::testing::MakePlayerHit(*player, tag, damage, dx);
     }
 
     bool InState(NPCstate state) const { return enemy->currentState == enemy->StateOf(state); }

@@ -30,6 +30,7 @@
 #include "player/IEnemyAudio.h"
 #include "player/PhysicsCheck.h"
 #include "player/SolidStone.h"
+#include "support/PlayerHit.h"
 #include "support/TestWorld.h"
 
 namespace boss_test {
@@ -131,12 +132,7 @@ class BossTest : public platform::testing::WorldTest {
 
     // A hit area of the player's, `dx` from the player, tagged `tag`, dealing `damage`.
     Attack& MakeHit(const std::string& tag, int damage, float dx = 0.0f) {
-        platform::Object& o = player->CreateChild("hit");
-        o.tag = tag;
-        o.transform.localPosition = {dx, 0.0f};
-        auto& attack = o.AddComponent<Attack>();
-        attack.Damage = damage;
-        return attack;
+        return platform::testing::MakePlayerHit(*player, tag, damage, dx);
     }
 
     bool InState(BossState state) const { return boss->currentState == boss->StateOf(state); }
